@@ -1,0 +1,23 @@
+# qx_add_program(TARGET NAME "Program Name" FOLDER "Folder" DATA data-dir SOURCES ... LIBS ...)
+# Builds a program of the suite straight into its folder of the staged suite, copies its
+# delivered data beside it, and installs the same tree under the prefix.
+function(qx_add_program target)
+  cmake_parse_arguments(P "" "NAME;FOLDER;DATA" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} WIN32 ${P_SOURCES})
+  target_link_libraries(${target} PRIVATE ${P_LIBS})
+  set(dir "${QX_SUITE_DIR}")
+  if(P_FOLDER)
+    set(dir "${QX_SUITE_DIR}/${P_FOLDER}")
+  endif()
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME "${P_NAME}" RUNTIME_OUTPUT_DIRECTORY "${dir}")
+  if(P_DATA)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_directory "${P_DATA}" "${dir}")
+    install(DIRECTORY "${P_DATA}/" DESTINATION "${P_FOLDER}")
+  endif()
+  if(P_FOLDER)
+    install(TARGETS ${target} RUNTIME DESTINATION "${P_FOLDER}")
+  else()
+    install(TARGETS ${target} RUNTIME DESTINATION .)
+  endif()
+endfunction()

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "AppSettings.h"
+#include "ChipCatalogue.h"
+#include "ChipRecord.h"
+#include "ControlState.h"
+#include "StatusBox.h"
+#include "platform.h"
+
+#include <wx/string.h>
+
+// The toolkit-free state and behaviour of a generator window, shared by both generator programs.
+// Every control of the window has its state here; handlers are methods. Where a program write to
+// a control would raise that control's event in the window, the model calls the handler itself,
+// so nested handler runs are plain calls.
+class FormModel {
+public:
+    FormModel(GeneratorKind kind, Platform& platform);
+    virtual ~FormModel() = default;
+    FormModel(const FormModel&) = delete;
+    FormModel& operator=(const FormModel&) = delete;
+
+    // The window's construction sequence, run once the controls exist, in the current directory.
+    void Startup();
+
+    // Handlers of controls both programs have.
+    void OnCompanyText();
+    void OnPackageNameText();
+    void OnChipIsSameClicked();
+    void OnStatusText() {}
+    void OnCancelClick();
+    // The Chip Name list's text changed. Only the 8-bit generator binds it.
+    virtual void OnChipNameText() {}
+
+    // Status box operations.
+    void AppendStatus(const wxString& message);
+    void ClearStatus();
+    void UpdateGenerateButton();
+
+    // Settings and catalogue.
+    void ReadAppSettings(const wxString& fileName);
+    void ReadChipCatalogue(const wxString& fileName);
+    void ReadChipRecord();
+    virtual void ReadBootSettings();
+    void SyncPackageName(const wxString& name);
+
+    ChipRecord& Record() { return m_record; }
+    const ChipRecord& Record() const { return m_record; }
+    const ChipCatalogue& Catalogue() const { return m_catalogue; }
+    const wxString& CurrentChipName() const { return m_currentChipName; }
+    const wxString& CatalogueSection() const { return m_catalogueSection; }
+    const StatusBox& Status() const { return m_status; }
+    long MaxMarkLength() const { return m_settings.maxMarkLength; }
+    bool RestoresLastOptions() const { return m_settings.restoreLastOptions; }
+    // Name and version of the About box: empty when the settings file was missing.
+    const wxString& AboutName() const { return m_settings.title; }
+    const wxString& AboutVersion() const { return m_settings.version; }
+
+    // Controls both programs have.
+    TextFieldState company;
+    ComboBoxState chipName;
+    TextFieldState packageName;
+    CheckBoxState chipIsSame;
+    FilePickerState hexFile;
+    TextFieldState checksum;
+    RadioButtonState bootYes;
+    RadioButtonState bootNo;
+    FilePickerState bootHexFile;
+    TextFieldState bootChecksum;
+    RadioButtonState uniqueYes;
+    RadioButtonState uniqueNo;
+    TextFieldState codeNumber;
+    RadioButtonState quarnForm;
+    RadioButtonState customerForm;
+    TextFieldState packageMark;
+    ControlState markNotes; // the two note labels beside the package mark
+    TextFieldState remark;
+    ControlState generate;
+
+    wxString windowTitle;
+    bool layoutRequested = false; // shown or hidden controls need the window laid out again
+    bool closeRequested = false;
+
+protected:
+    // Program text writes that raise the control's text-changed event in the window.
+    void SetChipNameText(const wxString& text);
+    void SetPackageNameText(const wxString& text);
+    // Selects the list item equal to name ignoring case; false (nothing changed) when none is.
+    bool SelectChipIgnoringCase(const wxString& name);
+    void SelectChipIndex(int index);
+
+    // Reads a C-number key of the current catalogue section into field; a value that is no
+    // number leaves the field as it was.
+    void ReadSectionNumber(const wxString& key, const wxString& defaultValue, uint32_t& field) const;
+    wxString ReadSectionText(const wxString& key, const wxString& defaultValue) const;
+
+    virtual wxString SettingsFileName() const = 0;
+    virtual int DefaultChipIndex() const = 0;
+    // The program's part of ReadChipRecord, after the ROM size.
+    virtual void ReadChipRecordValues() = 0;
+    // Applies the "/Chip:" of the command line (the list selection is already made).
+    virtual void ApplyCommandLineChip(const wxString& chip) = 0;
+    // The program's last start-up steps before the Generate button is evaluated.
+    virtual void FinishStartup() {}
+
+    Platform& m_platform;
+    ChipRecord m_record;
+    ChipCatalogue m_catalogue;
+    StatusBox m_status;
+    wxString m_currentChipName;
+    wxString m_catalogueSection;
+    // The firmware and boot code files the user chose last (full paths; empty when none).
+    wxString m_hexFilePath;
+    wxString m_bootHexFilePath;
+
+private:
+    void ApplyCommandLine();
+
+    // Title and version start empty and stay so without a settings file.
+    AppSettings m_settings{wxString(), wxString(), false, 30};
+};

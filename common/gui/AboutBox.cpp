@@ -1,0 +1,13 @@
+#include "AboutBox.h"
+
+#include <wx/aboutdlg.h>
+
+void ShowAboutBox(const wxString& name, const wxString& version)
+{
+    wxAboutDialogInfo info;
+    info.SetName(name);
+    info.SetVersion(version);
+    info.SetCopyright(QX_COPYRIGHT);
+    info.SetWebSite(QX_WEBSITE, QX_WEBSITE);
+    wxAboutBox(info, nullptr);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FormModel.h"
+
+// The 32-bit generator's window: Customer ROM Code with the blank image, a Code Security choice
+// filled per chip, and boot code in the normal or the user boot mode layout.
+class M0FormModel : public FormModel {
+public:
+    explicit M0FormModel(Platform& platform);
+
+    // The window's title until the settings file names it.
+    static wxString BuiltInTitle() { return "Approval Form Generator"; }
+    // The window is taller on screens scaled above 96 dots per inch.
+    static int InitialWindowHeight(int horizontalDotsPerInch) { return horizontalDotsPerInch / 96.0 > 1.0 ? 990 : 900; }
+
+    void ApplyCodeSecurityLevels();
+    void ReadBootSettings() override;
+
+    RadioButtonState romYes;
+    RadioButtonState romNo;
+    ChoiceState codeSecurity;
+
+protected:
+    wxString SettingsFileName() const override { return "QX32ApprovalFormGenerator.ini"; }
+    int DefaultChipIndex() const override { return 30; }
+    void ReadChipRecordValues() override;
+    void ApplyCommandLineChip(const wxString& chip) override;
+    void FinishStartup() override;
+
+private:
+    // The Chip Name text whose levels the Code Security choice holds.
+    wxString m_securityLevelsChipText;
+};
