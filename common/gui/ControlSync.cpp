@@ -152,7 +152,7 @@ void ReadState(const wxRadioButton* control, RadioButtonState& state)
     state.selected = control->GetValue();
 }
 
-void ReadState(const wxFilePickerCtrl* control, FilePickerState& state)
+void ReadState(wxFilePickerCtrl* control, FilePickerState& state)
 {
     state.text = control->GetTextCtrl()->GetValue();
 }

@@ -31,4 +31,4 @@ void ReadState(const wxComboBox* control, ComboBoxState& state);
 void ReadState(const wxChoice* control, ChoiceState& state);
 void ReadState(const wxCheckBox* control, CheckBoxState& state);
 void ReadState(const wxRadioButton* control, RadioButtonState& state);
-void ReadState(const wxFilePickerCtrl* control, FilePickerState& state);
+void ReadState(wxFilePickerCtrl* control, FilePickerState& state);

@@ -45,6 +45,14 @@ void C51FormModel::ApplyCommandLineChip(const wxString& chip)
     SyncPackageName(chip);
 }
 
+void C51FormModel::FinishStartup()
+{
+    // Without a command-line chip the list stays enabled on the default entry, whose kind the
+    // boot group must follow as it does for any chosen chip.
+    if (chipName.enabled)
+        ShowBootGroupFor(chipName.text);
+}
+
 void C51FormModel::ShowBootGroupFor(const wxString& chip)
 {
     bootGroup.visible = IsSecurityPageChip(chip);

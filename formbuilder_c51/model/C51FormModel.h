@@ -23,6 +23,7 @@ protected:
     int DefaultChipIndex() const override { return 0; }
     void ReadChipRecordValues() override;
     void ApplyCommandLineChip(const wxString& chip) override;
+    void FinishStartup() override;
 
 private:
     // Shows the Customer Boot Code group for a security-page chip, hides it otherwise.

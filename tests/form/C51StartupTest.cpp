@@ -69,6 +69,13 @@ TEST_F(C51Startup, WithoutArgumentsSelectsTheFirstChipAndReadsItsRecord)
     EXPECT_EQ(record.cs2LimitEnd, 0x1FDFu);
     EXPECT_EQ(record.product, "0");
     EXPECT_EQ(record.chipName, "");
+    EXPECT_FALSE(model.bootGroup.visible);
+}
+
+TEST_F(C51Startup, DefaultSecurityPageChipShowsTheBootGroup)
+{
+    WriteFiles("[ChipList]\r\nCount=1\r\nChip0=QX8B3109, QX8B3109, 0x8000\r\n");
+    EXPECT_TRUE(Start().bootGroup.visible);
 }
 
 TEST_F(C51Startup, SetsTheStartStatesOfTheControls)
