@@ -2,7 +2,10 @@
 
 #include "CatalogueEntry.h"
 #include "CommandLine.h"
+#include "InputRules.h"
 #include "NumberText.h"
+
+#include <wx/filefn.h>
 
 namespace {
 const wxString catalogueFileName = "ChipInfo.ini";
@@ -88,8 +91,169 @@ void FormModel::ClearStatus()
 
 void FormModel::UpdateGenerateButton()
 {
-    // The form is never complete until the inputs can be validated.
-    generate.enabled = false;
+    generate.enabled = ValidateInputs();
+}
+
+void FormModel::Fail(bool& valid, const wxString& message)
+{
+    AppendStatus(message);
+    valid = false;
+}
+
+bool FormModel::ValidateInputs()
+{
+    ClearStatus();
+    bool valid = true;
+
+    const wxString chip = chipName.text.Upper();
+    if (chip.empty())
+        Fail(valid, "Chip Name cannot be empty!");
+    bool knownChip = chip.empty() && !m_catalogue.ChipNames().empty();
+    for (const wxString& name : m_catalogue.ChipNames())
+        knownChip = knownChip || name.Upper() == chip;
+    if (!knownChip)
+        Fail(valid, "Invalid Chip Name!");
+
+    if (hexFile.text.empty())
+        Fail(valid, "Hex File cannot be empty!");
+    else
+        CheckHexFileExists(valid);
+
+    if (bootYes.selected) {
+        if (bootHexFile.text.empty()) {
+            Fail(valid, "Boot Hex File cannot be empty!");
+        } else if (!wxFileExists(m_bootHexFilePath)) {
+            Fail(valid, "Input boot hex file does not exists! Please check file :");
+            AppendStatus(m_bootHexFilePath);
+        }
+    }
+
+    if (packageName.text.empty())
+        Fail(valid, "Package name cannot be empty!");
+    if (company.text.empty())
+        Fail(valid, "Company cannot be empty!");
+    if (codeNumber.text.empty())
+        Fail(valid, "Code Number cannot be empty!");
+    if (FindInvalidCodeNumberCharacter(codeNumber.text))
+        Fail(valid, "Code Number must only contains English and Number characters");
+    if (!ContainsDateCode(packageMark.text))
+        Fail(valid, "Package mark must contains  \"Date code\".");
+    if (m_record.dataLength > m_record.romSize)
+        Fail(valid, "File Size is Error!");
+    if (bootYes.selected && !bootHexFile.text.empty())
+        CheckBootCode(valid);
+    return valid;
+}
+
+void FormModel::OnCustomerBootYes()
+{
+    bootHexFile.buttonEnabled = bootYes.selected;
+    UpdateGenerateButton();
+}
+
+void FormModel::OnCustomerBootNo()
+{
+    bootHexFile.buttonEnabled = !bootNo.selected;
+    ClearPicker(bootHexFile);
+    bootChecksum.text.clear();
+    m_bootHexFilePath.clear();
+    m_record.bootHexFile.clear();
+    m_record.bootChecksum.clear();
+    m_record.bootDataLength = 0;
+    m_record.bootPattern = 0;
+    UpdateGenerateButton();
+}
+
+void FormModel::OnCodeNumberText()
+{
+    if (m_codeNumberEcho) {
+        m_codeNumberEcho = false;
+        return;
+    }
+    const std::optional<wxUniChar> invalid = FindInvalidCodeNumberCharacter(codeNumber.text);
+    if (!invalid) {
+        m_lastAcceptedCodeNumber = codeNumber.text;
+        UpdateGenerateButton();
+        return;
+    }
+    ClearStatus();
+    AppendStatus(wxString::Format("Invalid Input \"%s\" in Code Number.", wxString(*invalid)));
+    AppendStatus("Code Number must only contains English and Number characters.");
+    RestoreRejectedEdit(codeNumber, m_codeNumberEcho, m_lastAcceptedCodeNumber, &FormModel::SetCodeNumberText);
+}
+
+void FormModel::OnPackageMarkText()
+{
+    if (m_packageMarkEcho) {
+        m_packageMarkEcho = false;
+        return;
+    }
+    const std::vector<wxString> lines = SplitMarkLines(packageMark.text);
+    for (size_t i = 0; i < m_record.markLines.size(); ++i)
+        m_record.markLines[i] = i < lines.size() ? lines[i] : wxString();
+
+    wxString warning;
+    if (lines.size() > m_record.markLines.size()) {
+        warning = "Warning: Package Mark only allow 5 lines.";
+    } else {
+        for (const wxString& line : m_record.markLines) {
+            if (static_cast<long>(line.length()) > m_settings.maxMarkLength)
+                warning = wxString::Format("Warning: Each line of Package Mark only allow %ld characters.",
+                                           m_settings.maxMarkLength);
+        }
+    }
+    if (!warning.empty()) {
+        ClearStatus();
+        AppendStatus(warning);
+        RestoreRejectedEdit(packageMark, m_packageMarkEcho, m_lastAcceptedPackageMark, &FormModel::SetPackageMarkText);
+        return;
+    }
+    if (!ContainsDateCode(packageMark.text)) {
+        ClearStatus();
+        AppendStatus("Package mark must contains  \"Date code\".");
+        return;
+    }
+    m_lastAcceptedPackageMark = packageMark.text;
+    UpdateGenerateButton();
+}
+
+void FormModel::RestoreRejectedEdit(TextFieldState& field, bool& echoFlag, const wxString& lastAccepted,
+                                    void (FormModel::*setText)(const wxString&))
+{
+    echoFlag = true;
+    const long caret = field.caret;
+    (this->*setText)(lastAccepted);
+    if (caret > 0)
+        field.requestedRange = TextRange{caret - 1, caret - 1};
+}
+
+void FormModel::OnQuarnFormSelected()
+{
+    ApplyFormType("QUARN\nProduct no.\nDate code", false);
+}
+
+void FormModel::OnCustomerFormSelected()
+{
+    ApplyFormType("\n\nDate code", true);
+}
+
+void FormModel::ApplyFormType(const wxString& markPattern, bool customerForm)
+{
+    SetPackageMarkText(markPattern);
+    packageMark.editable = customerForm;
+    markNotes.visible = customerForm;
+    if (ClearsStatusAfterFormType())
+        ClearStatus();
+}
+
+void FormModel::ChooseHexFile(const wxString& path)
+{
+    SetPickerText(hexFile, path, &FormModel::OnHexFileChanged);
+}
+
+void FormModel::ChooseBootHexFile(const wxString& path)
+{
+    SetPickerText(bootHexFile, path, &FormModel::OnBootHexFileChanged);
 }
 
 void FormModel::ReadAppSettings(const wxString& fileName)
@@ -150,6 +314,38 @@ void FormModel::SetPackageNameText(const wxString& text)
 {
     packageName.text = text;
     OnPackageNameText();
+}
+
+void FormModel::SetCodeNumberText(const wxString& text)
+{
+    codeNumber.text = text;
+    OnCodeNumberText();
+}
+
+void FormModel::SetPackageMarkText(const wxString& text)
+{
+    packageMark.text = text;
+    OnPackageMarkText();
+}
+
+void FormModel::SetPickerText(FilePickerState& picker, const wxString& text, void (FormModel::*handler)())
+{
+    picker.text = text;
+    if (text.empty() || text == picker.path || !wxFileExists(text))
+        return;
+    picker.path = text;
+    (this->*handler)();
+}
+
+void FormModel::ClearPicker(FilePickerState& picker)
+{
+    picker.text.clear();
+    picker.path.clear();
+}
+
+void FormModel::SelectWholeText(FilePickerState& picker)
+{
+    picker.requestedRange = TextRange{0, static_cast<long>(picker.text.length())};
 }
 
 bool FormModel::SelectChipIgnoringCase(const wxString& name)

@@ -29,13 +29,29 @@ public:
     void OnChipIsSameClicked();
     void OnStatusText() {}
     void OnCancelClick();
+    void OnCustomerBootYes();
+    void OnCustomerBootNo();
+    void OnCodeNumberText();
+    void OnPackageMarkText();
+    void OnQuarnFormSelected();
+    void OnCustomerFormSelected();
     // The Chip Name list's text changed. Only the 8-bit generator binds it.
     virtual void OnChipNameText() {}
+    // A file picker took a new file (its path is the picker's path).
+    virtual void OnHexFileChanged() = 0;
+    virtual void OnBootHexFileChanged() = 0;
+
+    // The user chose a file in a picker: the picker takes it and reports it when it is an
+    // existing file other than the picker's current one.
+    void ChooseHexFile(const wxString& path);
+    void ChooseBootHexFile(const wxString& path);
 
     // Status box operations.
     void AppendStatus(const wxString& message);
     void ClearStatus();
     void UpdateGenerateButton();
+    // Checks every entry of the form, reports each problem and tells whether all passed.
+    bool ValidateInputs();
 
     // Settings and catalogue.
     void ReadAppSettings(const wxString& fileName);
@@ -88,6 +104,14 @@ protected:
     // Selects the list item equal to name ignoring case; false (nothing changed) when none is.
     bool SelectChipIgnoringCase(const wxString& name);
     void SelectChipIndex(int index);
+    void SetCodeNumberText(const wxString& text);
+    void SetPackageMarkText(const wxString& text);
+    // Puts text into a picker's text field as a program write does: the picker takes an existing
+    // file other than its current one as its new file and reports it through handler.
+    void SetPickerText(FilePickerState& picker, const wxString& text, void (FormModel::*handler)());
+    // Empties a picker; it then holds no file.
+    static void ClearPicker(FilePickerState& picker);
+    static void SelectWholeText(FilePickerState& picker);
 
     // Reads a C-number key of the current catalogue section into field; a value that is no
     // number leaves the field as it was.
@@ -102,6 +126,13 @@ protected:
     virtual void ApplyCommandLineChip(const wxString& chip) = 0;
     // The program's last start-up steps before the Generate button is evaluated.
     virtual void FinishStartup() {}
+    // The validation checks that differ between the programs: that the firmware file exists,
+    // and that the boot code is usable.
+    virtual void CheckHexFileExists(bool& valid) = 0;
+    virtual void CheckBootCode(bool& valid) = 0;
+    // Whether choosing a form type ends by clearing the Status box.
+    virtual bool ClearsStatusAfterFormType() const = 0;
+    void Fail(bool& valid, const wxString& message);
 
     Platform& m_platform;
     ChipRecord m_record;
@@ -115,6 +146,18 @@ protected:
 
 private:
     void ApplyCommandLine();
+    void ApplyFormType(const wxString& markPattern, bool customerForm);
+    // Undoes a rejected edit: the field returns to its last accepted text and the caret steps
+    // back over the rejected character.
+    void RestoreRejectedEdit(TextFieldState& field, bool& echoFlag, const wxString& lastAccepted,
+                             void (FormModel::*setText)(const wxString&));
+
+    // Input rule state: the last texts that passed the rules, and flags that let the field's
+    // change notification after a restoring write pass without re-running the rule.
+    wxString m_lastAcceptedCodeNumber;
+    bool m_codeNumberEcho = false;
+    wxString m_lastAcceptedPackageMark;
+    bool m_packageMarkEcho = false;
 
     // Title and version start empty and stay so without a settings file.
     AppSettings m_settings{wxString(), wxString(), false, 30};

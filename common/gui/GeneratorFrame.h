@@ -87,7 +87,68 @@ protected:
 
     void OnCancelClick(wxCommandEvent&) override
     {
-        Handle([this] { m_model.OnCancelClick(); });
+        Handle([this] {
+            ReadUnboundControls();
+            m_model.OnCancelClick();
+        });
+    }
+
+    void OnCustomerBootYes(wxCommandEvent&) override
+    {
+        Handle([this] {
+            ReadBootRadios();
+            m_model.OnCustomerBootYes();
+        });
+    }
+
+    void OnCustomerBootNo(wxCommandEvent&) override
+    {
+        Handle([this] {
+            ReadBootRadios();
+            m_model.OnCustomerBootNo();
+        });
+    }
+
+    void OnHexFileChanged(wxFileDirPickerEvent& event) override
+    {
+        Handle([this, &event] { m_model.ChooseHexFile(event.GetPath()); });
+    }
+
+    void OnBootHexFileChanged(wxFileDirPickerEvent& event) override
+    {
+        Handle([this, &event] { m_model.ChooseBootHexFile(event.GetPath()); });
+    }
+
+    void OnCodeNumberText(wxCommandEvent&) override
+    {
+        Handle([this] {
+            ReadState(this->m_codeNumberText, m_model.codeNumber);
+            m_model.OnCodeNumberText();
+        });
+    }
+
+    void OnPackageMarkText(wxCommandEvent&) override
+    {
+        Handle([this] {
+            ReadState(this->m_packageMarkText, m_model.packageMark);
+            m_model.OnPackageMarkText();
+        });
+    }
+
+    void OnQuarnFormSelected(wxCommandEvent&) override
+    {
+        Handle([this] {
+            ReadFormTypeRadios();
+            m_model.OnQuarnFormSelected();
+        });
+    }
+
+    void OnCustomerFormSelected(wxCommandEvent&) override
+    {
+        Handle([this] {
+            ReadFormTypeRadios();
+            m_model.OnCustomerFormSelected();
+        });
     }
 
     void OnAboutSelected(wxCommandEvent&) override
@@ -97,7 +158,27 @@ protected:
 
     Model m_model;
 
+    // Controls whose changes raise no handler: the model learns their state when it needs it.
+    void ReadUnboundControls()
+    {
+        ReadState(this->m_remarkText, m_model.remark);
+        ReadState(this->m_uniqueYesRadio, m_model.uniqueYes);
+        ReadState(this->m_uniqueNoRadio, m_model.uniqueNo);
+    }
+
 private:
+    void ReadBootRadios()
+    {
+        ReadState(this->m_bootYesRadio, m_model.bootYes);
+        ReadState(this->m_bootNoRadio, m_model.bootNo);
+    }
+
+    void ReadFormTypeRadios()
+    {
+        ReadState(this->m_quarnFormRadio, m_model.quarnForm);
+        ReadState(this->m_customerFormRadio, m_model.customerForm);
+    }
+
     bool ShowSharedState()
     {
         const bool markNotesShown = this->m_markNote1Label->IsShown();

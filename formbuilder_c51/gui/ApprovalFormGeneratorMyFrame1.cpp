@@ -1,10 +1,19 @@
 #include "ApprovalFormGeneratorMyFrame1.h"
 
+#include <wx/filedlg.h>
+
 ApprovalFormGeneratorMyFrame1::ApprovalFormGeneratorMyFrame1(Platform& platform)
     : GeneratorFrame(platform, wxSize(550, 870))
 {
+    m_model.SetHexFileDialog([this] { return AskForHexFile(); });
     m_model.Startup();
     ShowModel();
+}
+
+wxString ApprovalFormGeneratorMyFrame1::AskForHexFile()
+{
+    wxFileDialog dialog(this, "Select a file", wxString(), wxString(), "Hex File (*.hex)|*.hex", wxFD_OPEN);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
 bool ApprovalFormGeneratorMyFrame1::ShowProgramState()
@@ -17,4 +26,25 @@ bool ApprovalFormGeneratorMyFrame1::ShowProgramState()
         return false;
     m_formGridSizer->Show(m_bootGroupSizer, m_model.bootGroup.visible, true);
     return true;
+}
+
+void ApprovalFormGeneratorMyFrame1::OnChipNameSelected(wxCommandEvent&)
+{
+    Handle([this] {
+        ReadState(m_chipNameCombo, m_model.chipName);
+        m_model.OnChipNameSelected();
+    });
+}
+
+void ApprovalFormGeneratorMyFrame1::OnChipNameText(wxCommandEvent&)
+{
+    Handle([this] {
+        ReadState(m_chipNameCombo, m_model.chipName);
+        m_model.OnChipNameText();
+    });
+}
+
+void ApprovalFormGeneratorMyFrame1::OnUniqueCodeSelected(wxCommandEvent&)
+{
+    Handle([this] { ReadUnboundControls(); });
 }

@@ -11,4 +11,9 @@ public:
 
 private:
     bool ShowProgramState() override;
+    wxString AskForHexFile();
+
+    void OnChipNameSelected(wxCommandEvent& event) override;
+    void OnChipNameText(wxCommandEvent& event) override;
+    void OnUniqueCodeSelected(wxCommandEvent& event) override;
 };

@@ -2,6 +2,8 @@
 
 #include "FormModel.h"
 
+#include <functional>
+
 // The 8-bit generator's window: code option fields, and a Customer Boot Code group shown only
 // for security-page chips.
 class C51FormModel : public FormModel {
@@ -11,7 +13,17 @@ public:
     // The window's title until the settings file names it.
     static wxString BuiltInTitle() { return "Quarn 8-bit MCU Chip Order Form Generator"; }
 
+    // Asks the user for a firmware file after a chip is picked; an empty result means cancelled.
+    void SetHexFileDialog(std::function<wxString()> dialog) { m_hexFileDialog = std::move(dialog); }
+
+    void OnChipNameSelected();
+    void OnChipNameText() override;
+    void OnHexFileChanged() override;
+    void OnBootHexFileChanged() override;
+
     void ApplySecurityPageSettings();
+    // Reads the chip's code option include file and shows the option labels.
+    void ReadCodeOptions(const wxString& chip);
 
     ControlState bootGroup;
     TextFieldState highClockSource;
@@ -24,9 +36,16 @@ protected:
     void ReadChipRecordValues() override;
     void ApplyCommandLineChip(const wxString& chip) override;
     void FinishStartup() override;
+    void CheckHexFileExists(bool& valid) override;
+    void CheckBootCode(bool& valid) override;
+    bool ClearsStatusAfterFormType() const override { return true; }
 
 private:
     // Shows the Customer Boot Code group for a security-page chip, hides it otherwise.
     void ShowBootGroupFor(const wxString& chip);
-    void LoadCodeOptions(const wxString& chip);
+    // Loads the main firmware and shows its checksum.
+    void LoadMainFirmware(const wxString& path);
+    void ShowSecurityByteLabel();
+
+    std::function<wxString()> m_hexFileDialog;
 };

@@ -14,3 +14,33 @@ bool ApprovalFormGeneratorMyFrame1::ShowProgramState()
     ShowState(m_codeSecurityChoice, m_model.codeSecurity);
     return false;
 }
+
+void ApprovalFormGeneratorMyFrame1::ReadRomRadios()
+{
+    ReadState(m_romYesRadio, m_model.romYes);
+    ReadState(m_romNoRadio, m_model.romNo);
+}
+
+void ApprovalFormGeneratorMyFrame1::OnCustomerRomYes(wxCommandEvent&)
+{
+    Handle([this] {
+        ReadRomRadios();
+        m_model.OnCustomerRomYes();
+    });
+}
+
+void ApprovalFormGeneratorMyFrame1::OnCustomerRomNo(wxCommandEvent&)
+{
+    Handle([this] {
+        ReadRomRadios();
+        m_model.OnCustomerRomNo();
+    });
+}
+
+void ApprovalFormGeneratorMyFrame1::OnCodeSecuritySelected(wxCommandEvent&)
+{
+    Handle([this] {
+        ReadState(m_codeSecurityChoice, m_model.codeSecurity);
+        m_model.OnCodeSecuritySelected();
+    });
+}

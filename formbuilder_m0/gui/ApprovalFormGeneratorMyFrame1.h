@@ -11,4 +11,9 @@ public:
 
 private:
     bool ShowProgramState() override;
+
+    void OnCustomerRomYes(wxCommandEvent& event) override;
+    void OnCustomerRomNo(wxCommandEvent& event) override;
+    void OnCodeSecuritySelected(wxCommandEvent& event) override;
+    void ReadRomRadios();
 };

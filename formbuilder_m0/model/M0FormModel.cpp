@@ -1,6 +1,21 @@
 #include "M0FormModel.h"
 
+#include "BootCode.h"
 #include "CatalogueEntry.h"
+#include "HexImageLoader.h"
+#include "InputRules.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+namespace {
+
+wxString ChecksumText(uint16_t checksum)
+{
+    return wxString::Format("0x%X", checksum);
+}
+
+} // namespace
 
 M0FormModel::M0FormModel(Platform& platform) : FormModel(GeneratorKind::M0, platform)
 {
@@ -45,7 +60,7 @@ void M0FormModel::ReadBootSettings()
         bootYes.selected = false;
         bootNo.selected = true;
         bootHexFile.buttonEnabled = false;
-        bootHexFile.text.clear();
+        ClearPicker(bootHexFile);
         bootChecksum.text.clear();
     }
 }
@@ -66,8 +81,84 @@ void M0FormModel::FinishStartup()
     romNo.enabled = false;
     hexFile.buttonEnabled = true;
     if (hexFile.text.Contains("blank_rom.hex")) {
-        hexFile.text.clear();
+        ClearPicker(hexFile);
         checksum.text.clear();
         m_hexFilePath.clear();
     }
+    RefreshChecksums(Images::Both);
+}
+
+void M0FormModel::OnHexFileChanged()
+{
+    ClearStatus();
+    m_hexFilePath = hexFile.path;
+    m_record.hexFile = FileNameWithExtension(hexFile.path);
+    hexFile.text = hexFile.path;
+    SelectWholeText(hexFile);
+    RefreshChecksums(Images::Main);
+    UpdateGenerateButton();
+}
+
+void M0FormModel::OnBootHexFileChanged()
+{
+    ClearStatus();
+    m_bootHexFilePath = bootHexFile.path;
+    m_record.bootHexFile = FileNameWithExtension(bootHexFile.path);
+    bootHexFile.text = bootHexFile.path;
+    SelectWholeText(bootHexFile);
+    RefreshChecksums(Images::Boot);
+    UpdateGenerateButton();
+}
+
+void M0FormModel::RefreshChecksums(Images images)
+{
+    if (images != Images::Boot && !m_hexFilePath.empty())
+        checksum.text = ChecksumText(LoadHexImage(m_record, m_hexFilePath, m_record.romSize, false));
+    if (images != Images::Main && !m_bootHexFilePath.empty())
+        bootChecksum.text = ChecksumText(LoadHexImage(m_record, m_bootHexFilePath, m_record.bootSize, true));
+}
+
+void M0FormModel::OnCustomerRomYes()
+{
+    hexFile.buttonEnabled = romYes.selected;
+    ClearPicker(hexFile);
+    checksum.text.clear();
+}
+
+void M0FormModel::OnCustomerRomNo()
+{
+    hexFile.buttonEnabled = !romNo.selected;
+    const wxString blankImage =
+        wxFileName(m_platform.ExecutablePath()).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR) + "blank_rom.hex";
+    SetPickerText(hexFile, blankImage, &FormModel::OnHexFileChanged);
+}
+
+void M0FormModel::OnCodeSecuritySelected()
+{
+    if (codeSecurity.selection >= 0)
+        m_record.securityLevel = codeSecurity.items[codeSecurity.selection];
+}
+
+wxString M0FormModel::RememberedHexFilePath() const
+{
+    return wxFileName(m_hexFilePath).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR) + m_record.hexFile;
+}
+
+void M0FormModel::CheckHexFileExists(bool& valid)
+{
+    const wxString path = RememberedHexFilePath();
+    if (wxFileExists(path))
+        return;
+    Fail(valid, "Input hex file does not exists! Please check file :");
+    AppendStatus(path);
+}
+
+void M0FormModel::CheckBootCode(bool& valid)
+{
+    if (m_record.bootDataLength > m_record.bootSize)
+        Fail(valid, "File Size is Error!");
+    if (m_record.bootDataLength == 0)
+        Fail(valid, "Boot hex file has no valid data!");
+    if (!IsBootCode(m_record))
+        Fail(valid, "Hex file is not BootCode!");
 }

@@ -13,8 +13,18 @@ public:
     // The window is taller on screens scaled above 96 dots per inch.
     static int InitialWindowHeight(int horizontalDotsPerInch) { return horizontalDotsPerInch / 96.0 > 1.0 ? 990 : 900; }
 
+    void OnHexFileChanged() override;
+    void OnBootHexFileChanged() override;
+    void OnCustomerRomYes();
+    void OnCustomerRomNo();
+    void OnCodeSecuritySelected();
+
     void ApplyCodeSecurityLevels();
     void ReadBootSettings() override;
+
+    enum class Images { Main, Boot, Both };
+    // Reloads the chosen firmware and boot code files and shows their checksums.
+    void RefreshChecksums(Images images);
 
     RadioButtonState romYes;
     RadioButtonState romNo;
@@ -26,8 +36,15 @@ protected:
     void ReadChipRecordValues() override;
     void ApplyCommandLineChip(const wxString& chip) override;
     void FinishStartup() override;
+    void CheckHexFileExists(bool& valid) override;
+    void CheckBootCode(bool& valid) override;
+    bool ClearsStatusAfterFormType() const override { return false; }
 
 private:
+    // The firmware file the validation and Generate look for: the chosen file's folder and the
+    // record's file name.
+    wxString RememberedHexFilePath() const;
+
     // The Chip Name text whose levels the Code Security choice holds.
     wxString m_securityLevelsChipText;
 };
