@@ -1,4 +1,5 @@
 #include "ApprovalFormGeneratorMyFrame1.h"
+#include "BatchGeneration.h"
 
 #include <wx/app.h>
 
@@ -17,4 +18,11 @@ private:
     WxPlatform m_platform;
 };
 
-wxIMPLEMENT_APP(wxWidgetsApp);
+wxIMPLEMENT_APP_NO_MAIN(wxWidgetsApp);
+
+int main(int argc, char** argv)
+{
+    if (IsBatchGeneration(argc, argv))
+        return RunBatchGeneration(argc, argv, [](Platform& platform) { return std::make_unique<C51FormModel>(platform); });
+    return wxEntry(argc, argv);
+}

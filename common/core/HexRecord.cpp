@@ -11,24 +11,31 @@ namespace {
 constexpr size_t kHeaderChars = 1 + 8;
 constexpr size_t kExtendedValueChars = kHeaderChars + 4;
 
-constexpr std::array<uint8_t, 256> MakeDigitTable()
+constexpr uint8_t DigitValue(unsigned c)
 {
-    std::array<uint8_t, 256> table{};
-    for (int c = '0'; c <= '9'; ++c)
-        table[c] = static_cast<uint8_t>(c - '0');
-    for (int c = 'a'; c <= 'f'; ++c)
-        table[c] = static_cast<uint8_t>(c - 'a' + 10);
-    for (int c = 'A'; c <= 'F'; ++c)
-        table[c] = static_cast<uint8_t>(c - 'A' + 10);
-    return table;
+    return c >= '0' && c <= '9'   ? static_cast<uint8_t>(c - '0')
+           : c >= 'a' && c <= 'f' ? static_cast<uint8_t>(c - 'a' + 10)
+           : c >= 'A' && c <= 'F' ? static_cast<uint8_t>(c - 'A' + 10)
+                                  : 0;
 }
 
-constexpr std::array<uint8_t, 256> kDigitValue = MakeDigitTable();
+// The byte of every pair of digit characters, indexed by the high digit's character times 256
+// plus the low one's: one lookup per byte. Only the rows of real hex digits are ever hot.
+struct DigitPairTable {
+    constexpr DigitPairTable() : bytes()
+    {
+        for (unsigned high = 0; high < 256; ++high)
+            for (unsigned low = 0; low < 256; ++low)
+                bytes[high << 8 | low] = static_cast<uint8_t>(DigitValue(high) << 4 | DigitValue(low));
+    }
+    uint8_t bytes[256 * 256];
+};
+
+constexpr DigitPairTable kDigitPairs;
 
 inline uint8_t DecodeByte(const char* digits)
 {
-    return static_cast<uint8_t>(kDigitValue[static_cast<unsigned char>(digits[0])] << 4 |
-                                kDigitValue[static_cast<unsigned char>(digits[1])]);
+    return kDigitPairs.bytes[static_cast<unsigned char>(digits[0]) << 8 | static_cast<unsigned char>(digits[1])];
 }
 
 } // namespace
@@ -70,11 +77,18 @@ void HexRecordParser::ParseHexRecord(std::string_view line, HexRecord& record)
         ParseM0(line, count, type, record);
 }
 
-void HexRecordParser::DecodeData(std::string_view line, unsigned count, HexRecord& record)
+void HexRecord::CopyBytes(uint8_t* dest) const
 {
-    const char* digits = Readable(line, kHeaderChars + 2 * count) + kHeaderChars;
-    for (unsigned k = 0; k < count; ++k)
-        record.bytes[k] = DecodeByte(digits + 2 * k);
+    // Locals: a byte store could alias the record's own fields, which would reload them.
+    const char* const digits = dataDigits;
+    const unsigned bytes = count;
+    for (unsigned k = 0; k < bytes; ++k)
+        dest[k] = DecodeByte(digits + 2 * k);
+}
+
+void HexRecordParser::YieldData(std::string_view line, unsigned count, HexRecord& record)
+{
+    record.dataDigits = Readable(line, kHeaderChars + 2 * count) + kHeaderChars;
     record.kind = HexRecordKind::Data;
     record.count = static_cast<uint16_t>(count);
 }
@@ -93,7 +107,7 @@ void HexRecordParser::ParseC51(std::string_view line, unsigned count, unsigned t
         // Right after an extended address of 0x1FFF, a record at 0x2000 belongs to no image.
         if (followsSystemSegment && record.addressField == 0x2000)
             return;
-        DecodeData(line, count, record);
+        YieldData(line, count, record);
         record.address = record.addressField + m_state.offset;
     } else if (type == 0x04 && count == 2) {
         const uint16_t value = ExtendedValue(line);
@@ -108,14 +122,14 @@ void HexRecordParser::ParseC51(std::string_view line, unsigned count, unsigned t
             record.kind = HexRecordKind::OutOfRange;
         }
     } else if (type == 0x04) {
-        DecodeData(line, count, record);
+        YieldData(line, count, record);
     }
 }
 
 void HexRecordParser::ParseM0(std::string_view line, unsigned count, unsigned type, HexRecord& record)
 {
     if (type == 0x00) {
-        DecodeData(line, count, record);
+        YieldData(line, count, record);
         if (m_state.offsetActive)
             record.address += m_state.offset;
     } else if (type == 0x04) {

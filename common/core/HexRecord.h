@@ -3,7 +3,6 @@
 #include "GeneratorKind.h"
 #include "HexAddressState.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -27,7 +26,12 @@ struct HexRecord {
     // it is active.
     uint32_t address = 0;
     uint16_t count = 0;  // data bytes yielded
-    std::array<uint8_t, 255> bytes{};
+    // The data field's digits, decoded only where the bytes are wanted; valid until the parser
+    // reads the next line.
+    const char* dataDigits = nullptr;
+
+    // Writes the `count` data bytes to dest.
+    void CopyBytes(uint8_t* dest) const;
 };
 
 // The longest start of a line that decoding looks at: the skipped first character, the count,
@@ -53,7 +57,7 @@ public:
 private:
     // The line's first `chars` characters, padded as the decoding rules say when it is shorter.
     const char* Readable(std::string_view line, size_t chars);
-    void DecodeData(std::string_view line, unsigned count, HexRecord& record);
+    void YieldData(std::string_view line, unsigned count, HexRecord& record);
     uint16_t ExtendedValue(std::string_view line);
     void ParseC51(std::string_view line, unsigned count, unsigned type, HexRecord& record);
     void ParseM0(std::string_view line, unsigned count, unsigned type, HexRecord& record);

@@ -32,13 +32,13 @@ uint32_t SumBytes(const std::vector<uint8_t>& image, uint8_t fill, uint64_t begi
     return sum + static_cast<uint32_t>(outside) * fill;
 }
 
-uint32_t SumLittleEndianWords(const std::vector<uint8_t>& image, uint8_t fill, uint64_t size)
+uint32_t SumLittleEndianWords(const std::vector<uint8_t>& image, uint8_t fill)
 {
-    // Every word adds its low byte plus 256 times its high byte, so the sum is that of all bytes
-    // plus 255 times that of the high bytes.
-    const uint64_t wordBytes = size + (size & 1);
-    uint32_t highBytes = 0;
-    for (uint64_t i = 1; i < wordBytes; i += 2)
-        highBytes += ImageByteOrFill(image, fill, i);
-    return SumBytes(image, fill, 0, wordBytes) + 255u * highBytes;
+    const size_t pairedEnd = image.size() & ~static_cast<size_t>(1);
+    uint32_t sum = 0;
+    for (size_t i = 0; i < pairedEnd; i += 2)
+        sum += image[i] + 256u * image[i + 1];
+    if (pairedEnd < image.size())
+        sum += image[pairedEnd] + 256u * fill;
+    return sum;
 }

@@ -27,6 +27,6 @@ uint32_t ReadLittleEndian32(const std::vector<uint8_t>& image, uint8_t fill, uin
 // Sums modulo 2^32, which keeps the 16-bit checksums exact.
 // Bytes at offsets begin to end - 1.
 uint32_t SumBytes(const std::vector<uint8_t>& image, uint8_t fill, uint64_t begin, uint64_t end);
-// The first `size` bytes read as little-endian 16-bit words; an odd size ends with a word whose
-// high byte lies beyond the image.
-uint32_t SumLittleEndianWords(const std::vector<uint8_t>& image, uint8_t fill, uint64_t size);
+// The whole image read as little-endian 16-bit words; an odd size ends with a word whose high
+// byte lies beyond the image.
+uint32_t SumLittleEndianWords(const std::vector<uint8_t>& image, uint8_t fill);

@@ -94,3 +94,8 @@ void WxPlatform::OpenDocument(const wxString& path)
     wxExecute(argv, wxEXEC_ASYNC);
 #endif
 }
+
+wxDateTime WxPlatform::Now() const
+{
+    return wxDateTime::Now();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/datetime.h>
 #include <wx/string.h>
 
 // The operating system services the programs use, behind one small interface so that tests can
@@ -21,6 +22,8 @@ public:
                               const wxString& workingDirectory) = 0;
     // Opens a document in the word processor (on Windows) or the desktop's default application.
     virtual void OpenDocument(const wxString& path) = 0;
+    // The local date and time now.
+    virtual wxDateTime Now() const = 0;
 };
 
 // The real services, through wxWidgets' portable calls.
@@ -33,4 +36,16 @@ public:
     void StartProgram(const wxString& program, const wxString& argumentText,
                       const wxString& workingDirectory) override;
     void OpenDocument(const wxString& path) override;
+    wxDateTime Now() const override;
+};
+
+// The real services with a given command line: for programs run from scripts, which act as a
+// window started with these arguments would.
+class CommandLinePlatform : public WxPlatform {
+public:
+    explicit CommandLinePlatform(const wxString& commandLine) : m_commandLine(commandLine) {}
+    wxString CommandLine() const override { return m_commandLine; }
+
+private:
+    wxString m_commandLine;
 };

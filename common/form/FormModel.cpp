@@ -34,6 +34,8 @@ void FormModel::Startup()
 
     ReadAppSettings(SettingsFileName());
     ReadChipCatalogue(catalogueFileName);
+    if (m_settings.restoreLastOptions || m_lastOptionsForced)
+        RestoreLastOptions(m_lastOptionsPath);
 
     chipIsSame.enabled = false;
     chipName.enabled = true;
@@ -76,6 +78,8 @@ void FormModel::OnChipIsSameClicked()
 
 void FormModel::OnCancelClick()
 {
+    if (m_settings.restoreLastOptions && !m_lastOptionsForced)
+        SaveLastOptions(m_lastOptionsPath);
     closeRequested = true;
 }
 
@@ -188,10 +192,7 @@ void FormModel::OnPackageMarkText()
         m_packageMarkEcho = false;
         return;
     }
-    const std::vector<wxString> lines = SplitMarkLines(packageMark.text);
-    for (size_t i = 0; i < m_record.markLines.size(); ++i)
-        m_record.markLines[i] = i < lines.size() ? lines[i] : wxString();
-
+    const std::vector<wxString> lines = CopyMarkLinesIntoRecord();
     wxString warning;
     if (lines.size() > m_record.markLines.size()) {
         warning = "Warning: Package Mark only allow 5 lines.";
@@ -316,6 +317,12 @@ void FormModel::SetPackageNameText(const wxString& text)
     OnPackageNameText();
 }
 
+void FormModel::SetCompanyText(const wxString& text)
+{
+    company.text = text;
+    OnCompanyText();
+}
+
 void FormModel::SetCodeNumberText(const wxString& text)
 {
     codeNumber.text = text;
@@ -378,4 +385,12 @@ void FormModel::ReadSectionNumber(const wxString& key, const wxString& defaultVa
 wxString FormModel::ReadSectionText(const wxString& key, const wxString& defaultValue) const
 {
     return m_catalogue.SectionValue(m_catalogueSection, key, defaultValue);
+}
+
+std::vector<wxString> FormModel::CopyMarkLinesIntoRecord()
+{
+    const std::vector<wxString> lines = SplitMarkLines(packageMark.text);
+    for (size_t i = 0; i < m_record.markLines.size(); ++i)
+        m_record.markLines[i] = i < lines.size() ? lines[i] : wxString();
+    return lines;
 }

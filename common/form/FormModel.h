@@ -9,6 +9,11 @@
 
 #include <wx/string.h>
 
+#include <utility>
+#include <vector>
+
+class IniFile;
+
 // The toolkit-free state and behaviour of a generator window, shared by both generator programs.
 // Every control of the window has its state here; handlers are methods. Where a program write to
 // a control would raise that control's event in the window, the model calls the handler itself,
@@ -52,6 +57,20 @@ public:
     void UpdateGenerateButton();
     // Checks every entry of the form, reports each problem and tells whether all passed.
     bool ValidateInputs();
+
+    // Last options: Cancel saves the form's entries, the next start restores them.
+    bool SaveLastOptions(const wxString& path) const;
+    bool RestoreLastOptions(const wxString& path);
+    // Restores the start-up entries from this file whatever the settings say, and never saves
+    // them (an order given to the batch mode).
+    void UseOrderFile(const wxString& path);
+
+    // The Generate button: collects the form, validates it and writes the approval package.
+    void OnGenerateClick();
+    // Whether the last Generate wrote the archive.
+    bool ArchiveWritten() const { return m_archiveWritten; }
+    // Generate opens the finished document unless this is switched off (batch mode).
+    void SetOpensDocument(bool opens) { m_opensDocument = opens; }
 
     // Settings and catalogue.
     void ReadAppSettings(const wxString& fileName);
@@ -104,6 +123,7 @@ protected:
     // Selects the list item equal to name ignoring case; false (nothing changed) when none is.
     bool SelectChipIgnoringCase(const wxString& name);
     void SelectChipIndex(int index);
+    void SetCompanyText(const wxString& text);
     void SetCodeNumberText(const wxString& text);
     void SetPackageMarkText(const wxString& text);
     // Puts text into a picker's text field as a program write does: the picker takes an existing
@@ -130,6 +150,34 @@ protected:
     // and that the boot code is usable.
     virtual void CheckHexFileExists(bool& valid) = 0;
     virtual void CheckBootCode(bool& valid) = 0;
+    using IniEntries = std::vector<std::pair<wxString, wxString>>;
+    // The program's last options in the order they are saved.
+    virtual IniEntries LastOptionEntries() const = 0;
+    // Puts the program's last options into the form.
+    virtual void RestoreLastOptionEntries(const IniFile& file) = 0;
+    // Restore steps both programs share.
+    void RestoreChipIsSame(const IniFile& file);
+    void RestorePackageMark(const IniFile& file);
+    // Selects "YES" or "NO" of a pair of radio buttons.
+    static void SelectYesOrNo(RadioButtonState& yes, RadioButtonState& no, bool selectYes);
+
+    // Generate's program steps: copying the form into the record, and naming the package.
+    virtual void CollectFormData() = 0;
+    virtual wxString OutputFolder() const = 0;
+    virtual wxString OutputBaseName() const = 0;
+    virtual wxString PackageFileExtension() const = 0;
+    // Adds the firmware files to the record's file list.
+    virtual void ListFirmwareFiles(const wxString& outputFolder) = 0;
+    // The approval form template; may add files to the list that only its form names.
+    virtual wxString ChooseTemplate() = 0;
+    // Sets the record's five mark lines from the package mark and returns all its lines.
+    std::vector<wxString> CopyMarkLinesIntoRecord();
+    // The same for Generate, which warns when lines are dropped.
+    void CollectMarkLines();
+    wxString DateText() const;
+    // The list item at the selection, empty without one.
+    wxString SelectedChipItem() const;
+
     // Whether choosing a form type ends by clearing the Status box.
     virtual bool ClearsStatusAfterFormType() const = 0;
     void Fail(bool& valid, const wxString& message);
@@ -151,6 +199,11 @@ private:
     // back over the rejected character.
     void RestoreRejectedEdit(TextFieldState& field, bool& echoFlag, const wxString& lastAccepted,
                              void (FormModel::*setText)(const wxString&));
+
+    wxString m_lastOptionsPath = "RecentHistory.ini";
+    bool m_lastOptionsForced = false;
+    bool m_opensDocument = true;
+    bool m_archiveWritten = false;
 
     // Input rule state: the last texts that passed the rules, and flags that let the field's
     // change notification after a restoring write pass without re-running the rule.

@@ -93,6 +93,14 @@ protected:
         });
     }
 
+    void OnGenerateClick(wxCommandEvent&) override
+    {
+        Handle([this] {
+            ReadUnboundControls();
+            m_model.OnGenerateClick();
+        });
+    }
+
     void OnCustomerBootYes(wxCommandEvent&) override
     {
         Handle([this] {

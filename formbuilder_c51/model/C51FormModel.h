@@ -39,6 +39,14 @@ protected:
     void CheckHexFileExists(bool& valid) override;
     void CheckBootCode(bool& valid) override;
     bool ClearsStatusAfterFormType() const override { return true; }
+    IniEntries LastOptionEntries() const override;
+    void RestoreLastOptionEntries(const IniFile& file) override;
+    void CollectFormData() override;
+    wxString OutputFolder() const override;
+    wxString OutputBaseName() const override;
+    wxString PackageFileExtension() const override { return ".qx51"; }
+    void ListFirmwareFiles(const wxString& outputFolder) override;
+    wxString ChooseTemplate() override;
 
 private:
     // Shows the Customer Boot Code group for a security-page chip, hides it otherwise.

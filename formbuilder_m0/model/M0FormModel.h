@@ -39,6 +39,14 @@ protected:
     void CheckHexFileExists(bool& valid) override;
     void CheckBootCode(bool& valid) override;
     bool ClearsStatusAfterFormType() const override { return false; }
+    IniEntries LastOptionEntries() const override;
+    void RestoreLastOptionEntries(const IniFile& file) override;
+    void CollectFormData() override;
+    wxString OutputFolder() const override;
+    wxString OutputBaseName() const override;
+    wxString PackageFileExtension() const override { return ".qx32"; }
+    void ListFirmwareFiles(const wxString& outputFolder) override;
+    wxString ChooseTemplate() override { return "QUARN 32bit MCU CHIP ORDER FORM Template.xml"; }
 
 private:
     // The firmware file the validation and Generate look for: the chosen file's folder and the

@@ -19,6 +19,7 @@ public:
     wxString currentDirectory = "/work";
     std::vector<StartedProgram> startedPrograms;
     std::vector<wxString> openedDocuments;
+    wxDateTime now = wxDateTime(9, wxDateTime::Mar, 2015, 10, 30);
 
     wxString ExecutablePath() const override { return executablePath; }
     wxString CommandLine() const override { return commandLine; }
@@ -34,4 +35,5 @@ public:
         startedPrograms.push_back({program, argumentText, workingDirectory});
     }
     void OpenDocument(const wxString& path) override { openedDocuments.push_back(path); }
+    wxDateTime Now() const override { return now; }
 };

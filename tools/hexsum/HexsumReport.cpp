@@ -12,16 +12,6 @@
 
 namespace {
 
-// The real platform, but with the command line of a start from a script.
-class ScriptedPlatform : public WxPlatform {
-public:
-    explicit ScriptedPlatform(const wxString& commandLine) : m_commandLine(commandLine) {}
-    wxString CommandLine() const override { return m_commandLine; }
-
-private:
-    wxString m_commandLine;
-};
-
 wxString Line(const char* key, const wxString& value)
 {
     return wxString(key) + "=" + value;
@@ -64,7 +54,7 @@ void AddCodeOptions(C51FormModel& model, std::vector<wxString>& lines)
 
 bool ReportC51(const HexsumOptions& options, const std::vector<wxString>& chips, std::vector<wxString>& lines)
 {
-    ScriptedPlatform platform("hexsum");
+    CommandLinePlatform platform("hexsum");
     C51FormModel model(platform);
     model.Startup();
     const auto chip = std::find(chips.begin(), chips.end(), options.chip);
@@ -87,7 +77,7 @@ bool ReportC51(const HexsumOptions& options, const std::vector<wxString>& chips,
 
 bool ReportM0(const HexsumOptions& options, std::vector<wxString>& lines)
 {
-    ScriptedPlatform platform("hexsum /Chip:" + options.chip);
+    CommandLinePlatform platform("hexsum /Chip:" + options.chip);
     M0FormModel model(platform);
     model.Startup();
     if (options.boot)
