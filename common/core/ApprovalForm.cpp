@@ -20,11 +20,11 @@ bool ReadWholeFile(const wxString& path, std::string& bytes)
     wxFFile file;
     if (!file.Open(path, "rb"))
         return false;
-    const wxFileOffset length = file.Length();
-    if (length < 0)
-        return false;
-    bytes.resize(static_cast<size_t>(length));
-    return bytes.empty() || file.Read(&bytes[0], bytes.size()) == bytes.size();
+    // Read to the end rather than trusting the length, which a folder, for one, reports wrongly.
+    char buffer[65536];
+    while (const size_t count = file.Read(buffer, sizeof buffer))
+        bytes.append(buffer, count);
+    return !file.Error();
 }
 
 bool IsUtf8(const std::string& bytes)

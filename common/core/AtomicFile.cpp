@@ -6,13 +6,15 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 
+#include <atomic>
+
 namespace {
 
 // Creates a new file beside target under a name no other file has, opened for writing; returns
 // its path, or an empty text when the folder takes no new file.
 wxString CreateTemporaryBeside(const wxString& target, wxFile& file)
 {
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0};
     const int attempts = 100;
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const wxString candidate = wxString::Format("%s.%lu-%u.tmp", target, wxGetProcessId(), ++counter);

@@ -6,6 +6,13 @@
 #include <cstring>
 #include <ostream>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#define QX_HEX_SSE2 1
+#include <emmintrin.h>
+#else
+#define QX_HEX_SSE2 0
+#endif
+
 namespace {
 
 constexpr size_t kHeaderChars = 1 + 8;
@@ -19,24 +26,45 @@ constexpr uint8_t DigitValue(unsigned c)
                                   : 0;
 }
 
-// The byte of every pair of digit characters, indexed by the high digit's character times 256
-// plus the low one's: one lookup per byte. Only the rows of real hex digits are ever hot.
-struct DigitPairTable {
-    constexpr DigitPairTable() : bytes()
+// The value of every character read as a hexadecimal digit.
+struct DigitTable {
+    constexpr DigitTable() : values()
     {
-        for (unsigned high = 0; high < 256; ++high)
-            for (unsigned low = 0; low < 256; ++low)
-                bytes[high << 8 | low] = static_cast<uint8_t>(DigitValue(high) << 4 | DigitValue(low));
+        for (unsigned c = 0; c < 256; ++c)
+            values[c] = DigitValue(c);
     }
-    uint8_t bytes[256 * 256];
+    uint8_t values[256];
 };
 
-constexpr DigitPairTable kDigitPairs;
+constexpr DigitTable kDigits;
 
 inline uint8_t DecodeByte(const char* digits)
 {
-    return kDigitPairs.bytes[static_cast<unsigned char>(digits[0]) << 8 | static_cast<unsigned char>(digits[1])];
+    return static_cast<uint8_t>(kDigits.values[static_cast<unsigned char>(digits[0])] << 4 |
+                                kDigits.values[static_cast<unsigned char>(digits[1])]);
 }
+
+#if QX_HEX_SSE2
+// Sixteen digit characters to eight bytes, by the same rules as the table.
+inline void DecodeEightBytes(const char* digits, uint8_t* dest)
+{
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digits));
+    // Signed compares: characters from 0x80 on are negative and fall in no range.
+    const auto within = [](__m128i c, char first, char last) {
+        return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(static_cast<char>(first - 1))),
+                             _mm_cmplt_epi8(c, _mm_set1_epi8(static_cast<char>(last + 1))));
+    };
+    // Setting bit 5 folds A-F onto a-f and no other character onto them.
+    const __m128i folded = _mm_or_si128(chars, _mm_set1_epi8(0x20));
+    const __m128i values =
+        _mm_or_si128(_mm_and_si128(within(chars, '0', '9'), _mm_sub_epi8(chars, _mm_set1_epi8('0'))),
+                     _mm_and_si128(within(folded, 'a', 'f'), _mm_sub_epi8(folded, _mm_set1_epi8('a' - 10))));
+    // Each 16-bit lane holds a high digit in its low byte and the low digit in its high byte.
+    const __m128i high = _mm_slli_epi16(_mm_and_si128(values, _mm_set1_epi16(0x00FF)), 4);
+    const __m128i bytes = _mm_or_si128(high, _mm_srli_epi16(values, 8));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dest), _mm_packus_epi16(bytes, bytes));
+}
+#endif
 
 } // namespace
 
@@ -82,7 +110,12 @@ void HexRecord::CopyBytes(uint8_t* dest) const
     // Locals: a byte store could alias the record's own fields, which would reload them.
     const char* const digits = dataDigits;
     const unsigned bytes = count;
-    for (unsigned k = 0; k < bytes; ++k)
+    unsigned k = 0;
+#if QX_HEX_SSE2
+    for (; k + 8 <= bytes; k += 8)
+        DecodeEightBytes(digits + 2 * k, dest + k);
+#endif
+    for (; k < bytes; ++k)
         dest[k] = DecodeByte(digits + 2 * k);
 }
 
@@ -104,7 +137,7 @@ void HexRecordParser::ParseC51(std::string_view line, unsigned count, unsigned t
     const bool followsSystemSegment = m_state.markerArmed && m_state.lastExtendedValue == 0x1FFF;
     m_state.markerArmed = false;
     if (type == 0x00) {
-        // Right after an extended address of 0x1FFF, a record at 0x2000 belongs to no image.
+        // Data at 0x2000 directly after an extended address of 0x1FFF go into no image.
         if (followsSystemSegment && record.addressField == 0x2000)
             return;
         YieldData(line, count, record);

@@ -26,8 +26,8 @@ struct HexRecord {
     // it is active.
     uint32_t address = 0;
     uint16_t count = 0;  // data bytes yielded
-    // The data field's digits, decoded only where the bytes are wanted; valid until the parser
-    // reads the next line.
+    // The data field's digits, decoded only where the bytes are wanted; valid while the line's
+    // text is and until the parser reads the next line.
     const char* dataDigits = nullptr;
 
     // Writes the `count` data bytes to dest.

@@ -48,11 +48,6 @@ void IniTextWriter::WriteInteger(const wxString& key, long value)
     WriteLine(wxString::Format("%s=%ld", key, value));
 }
 
-void IniTextWriter::WriteBoolean(const wxString& key, bool value)
-{
-    WriteLine(key + (value ? "=1" : "=0"));
-}
-
 void IniTextWriter::WriteLine(const wxString& line)
 {
     const wxScopedCharBuffer utf8 = line.utf8_str();

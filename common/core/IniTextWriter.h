@@ -13,8 +13,6 @@ public:
     void WriteText(const wxString& key, const wxString& value);
     // Decimal.
     void WriteInteger(const wxString& key, long value);
-    // "1" or "0".
-    void WriteBoolean(const wxString& key, bool value);
 
     // The file's bytes so far.
     const std::string& Bytes() const { return m_bytes; }
