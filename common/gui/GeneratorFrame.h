@@ -49,6 +49,7 @@ protected:
             this->SetTitle(m_model.windowTitle);
         if (shownChanged || m_model.layoutRequested) {
             m_model.layoutRequested = false;
+            WidenToFitContent();
             this->m_panel->Layout();
         }
         m_showing = false;
@@ -175,6 +176,17 @@ protected:
     }
 
 private:
+    // Fonts differ between desktops: where the shown controls need more width than the window
+    // has, the window grows instead of cutting them off.
+    void WidenToFitContent()
+    {
+        const int neededWidth = this->GetBestSize().GetWidth();
+        if (neededWidth <= this->GetSize().GetWidth())
+            return;
+        this->SetMinSize(wxSize(neededWidth, this->GetMinSize().GetHeight()));
+        this->SetSize(wxSize(neededWidth, this->GetSize().GetHeight()));
+    }
+
     void ReadBootRadios()
     {
         ReadState(this->m_bootYesRadio, m_model.bootYes);
