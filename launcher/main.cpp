@@ -1,17 +1,20 @@
-#include <wx/app.h>
-#include <wx/frame.h>
+#include "ChipOrderFormMyFrame1.h"
 
-// The launcher's window; its series and chip lists come with their own work.
+#include <wx/app.h>
+
 class wxWidgetsApp : public wxApp {
 public:
+    // The base class would parse the command line, which the launcher does not use.
     bool OnInit() override
     {
-        auto* frame = new wxFrame(nullptr, wxID_ANY, "Chip Order Form", wxDefaultPosition, wxSize(500, 488));
-        frame->Centre(wxBOTH);
+        auto* frame = new ChipOrderFormMyFrame1(m_platform);
         frame->Show();
         SetTopWindow(frame);
         return true;
     }
+
+private:
+    WxPlatform m_platform;
 };
 
 wxIMPLEMENT_APP(wxWidgetsApp);
