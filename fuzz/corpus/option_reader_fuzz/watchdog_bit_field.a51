@@ -1,0 +1,2 @@
+; <o.4..5> Watchdog <0x00=> first <0x01=> second <0x02=> third
+WATCHDOG_SET EQU 0x30 ; {0x1FFF}
