@@ -49,12 +49,13 @@ bool WxPlatform::ChangeDirectory(const wxString& directory)
 void WxPlatform::StartProgram(const wxString& program, const wxString& argumentText,
                               const wxString& workingDirectory)
 {
+#ifdef __WINDOWS__
+    // The shell's "open" hands the argument text over unchanged.
+    ::ShellExecuteW(nullptr, L"open", program.wc_str(), argumentText.wc_str(), workingDirectory.wc_str(),
+                    SW_SHOWNORMAL);
+#else
     wxExecuteEnv env;
     env.cwd = workingDirectory;
-#ifdef __WINDOWS__
-    // CreateProcess takes the command line as one text, so the argument text arrives unchanged.
-    wxExecute("\"" + program + "\" " + argumentText, wxEXEC_ASYNC, nullptr, &env);
-#else
     // Split at every single blank: joining the arguments with single blanks, as the started
     // program does, gives back exactly the argument text.
     std::vector<wxString> parts{program};

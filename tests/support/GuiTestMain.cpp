@@ -4,7 +4,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include <cstring>
+#include <cstdio>
 
 namespace {
 
@@ -15,15 +15,6 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
                                           << ": " << msg.utf8_str();
 }
 
-bool OnlyListingTests(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // Window tests need a running GUI toolkit (under Xvfb in CI); log messages go to stderr instead
@@ -31,7 +22,8 @@ bool OnlyListingTests(int argc, char** argv)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    if (OnlyListingTests(argc, argv))
+    // Listing the tests needs no display.
+    if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
     wxApp::SetInstance(new wxApp);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 inline std::string HexRecordLine(uint8_t type, uint16_t address, const std::vector<uint8_t>& bytes)
 {
     static const char kDigits[] = "0123456789ABCDEF";
+    if (bytes.size() > 255)
+        throw std::invalid_argument("a HEX record holds at most 255 bytes");
     std::vector<uint8_t> fields = {static_cast<uint8_t>(bytes.size()), static_cast<uint8_t>(address >> 8),
                                    static_cast<uint8_t>(address & 0xFF), type};
     fields.insert(fields.end(), bytes.begin(), bytes.end());
