@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -17,10 +18,13 @@ public:
     using MyFrame1::m_checksumText;
     using MyFrame1::m_chipIsSameCheck;
     using MyFrame1::m_chipNameCombo;
+    using MyFrame1::m_codeNumberText;
     using MyFrame1::m_companyText;
+    using MyFrame1::m_customerFormRadio;
     using MyFrame1::m_generateButton;
     using MyFrame1::m_hexFilePicker;
     using MyFrame1::m_markNote1Label;
+    using MyFrame1::m_markNote2Label;
     using MyFrame1::m_menubar;
     using MyFrame1::m_packageMarkText;
     using MyFrame1::m_packageNameText;
@@ -48,6 +52,15 @@ protected:
     FakePlatform m_platform;
     C51Window* m_window = nullptr;
 };
+
+// Delivers a selection event as a click on the control does.
+void Click(wxControl* control, wxEventType type)
+{
+    wxCommandEvent event(type, control->GetId());
+    event.SetEventObject(control);
+    event.SetInt(1);
+    control->GetEventHandler()->ProcessEvent(event);
+}
 
 bool BootGroupShown(const C51Window& window)
 {
@@ -114,4 +127,54 @@ TEST_F(C51WindowTest, EditsReachTheModelAndProgramWritesRaiseNothing)
 
     window.m_packageNameText->SetValue("MyPackage");
     EXPECT_EQ(window.FormModel().packageName.text, "MyPackage");
+}
+
+TEST_F(C51WindowTest, TypedChipNameIsCompletedWithTheRestSelected)
+{
+    C51Window& window = Open();
+    window.m_chipNameCombo->SetValue("qx8a22");
+    EXPECT_EQ(window.m_chipNameCombo->GetValue(), "QX8A2201");
+    long from = 0;
+    long to = 0;
+    window.m_chipNameCombo->GetSelection(&from, &to);
+    EXPECT_EQ(from, 6);
+    EXPECT_EQ(to, 8);
+    EXPECT_EQ(window.m_packageNameText->GetValue(), "qx8a22");
+
+    window.m_chipNameCombo->SetValue("QX8B3109");
+    EXPECT_EQ(window.FormModel().Record().romSize, 0x10000u);
+    EXPECT_TRUE(window.m_bootGroupSizer->GetStaticBox()->IsShown());
+}
+
+TEST_F(C51WindowTest, TypingARejectedCodeNumberCharacterIsUndone)
+{
+    C51Window& window = Open();
+    window.Show();
+    window.Raise();
+    window.m_codeNumberText->SetFocus();
+    for (int i = 0; i < 10 && !window.m_codeNumberText->HasFocus(); ++i)
+        wxYield();
+    wxUIActionSimulator simulator;
+    simulator.Text("ab-");
+    wxYield();
+    EXPECT_EQ(window.m_codeNumberText->GetValue(), "ab");
+    EXPECT_EQ(window.m_codeNumberText->GetInsertionPoint(), 2);
+    EXPECT_EQ(window.m_statusText->GetValue(), "Invalid Input \"-\" in Code Number.\n"
+                                               "Code Number must only contains English and Number characters.\n");
+}
+
+TEST_F(C51WindowTest, CustomerFormMakesTheMarkEditableAndShowsTheNotes)
+{
+    C51Window& window = Open();
+    window.m_customerFormRadio->SetValue(true);
+    Click(window.m_customerFormRadio, wxEVT_RADIOBUTTON);
+    EXPECT_EQ(window.m_packageMarkText->GetValue(), "\n\nDate code");
+    EXPECT_TRUE(window.m_packageMarkText->IsEditable());
+    EXPECT_TRUE(window.m_markNote1Label->IsShown());
+    EXPECT_TRUE(window.m_markNote2Label->IsShown());
+    EXPECT_EQ(window.m_statusText->GetValue(), "");
+
+    window.m_packageMarkText->SetValue("1\n2\n3\n4\n5\nDate code");
+    EXPECT_EQ(window.m_packageMarkText->GetValue(), "\n\nDate code");
+    EXPECT_EQ(window.m_statusText->GetValue(), "Warning: Package Mark only allow 5 lines.\n");
 }

@@ -22,8 +22,10 @@ public:
 class M0WindowTest : public testing::Test {
 protected:
     M0WindowTest()
-        : m_folder(QX_DELIVERED_DATA_DIR "/formbuilder_m0", {"ChipInfo.ini", "QX32ApprovalFormGenerator.ini"})
+        : m_folder(QX_DELIVERED_DATA_DIR "/formbuilder_m0",
+                   {"ChipInfo.ini", "QX32ApprovalFormGenerator.ini", "blank_rom.hex"})
     {
+        m_platform.executablePath = m_folder.Dir().File("Form Builder M0");
     }
 
     M0Window& Open(const wxString& commandLine = "Form Builder M0")
@@ -39,6 +41,15 @@ protected:
     FakePlatform m_platform;
     M0Window* m_window = nullptr;
 };
+
+void Click(wxRadioButton* button)
+{
+    button->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+    event.SetEventObject(button);
+    event.SetInt(1);
+    button->GetEventHandler()->ProcessEvent(event);
+}
 
 } // namespace
 
@@ -66,5 +77,20 @@ TEST_F(M0WindowTest, UserBootModeChipDisablesCustomerRomCodeNo)
     EXPECT_FALSE(window.m_chipNameCombo->IsEnabled());
     EXPECT_TRUE(window.m_romYesRadio->GetValue());
     EXPECT_FALSE(window.m_romNoRadio->IsEnabled());
+    EXPECT_TRUE(window.m_hexFilePicker->GetPickerCtrl()->IsEnabled());
+}
+
+TEST_F(M0WindowTest, CustomerRomCodeNoLoadsTheBlankImageAndYesClearsIt)
+{
+    M0Window& window = Open();
+    Click(window.m_romNoRadio);
+    EXPECT_EQ(window.m_hexFilePicker->GetTextCtrl()->GetValue(), m_folder.Dir().File("blank_rom.hex"));
+    EXPECT_FALSE(window.m_hexFilePicker->GetPickerCtrl()->IsEnabled());
+    EXPECT_TRUE(window.m_checksumText->GetValue().StartsWith("0x"));
+    EXPECT_EQ(window.FormModel().Record().hexFile, "blank_rom.hex");
+
+    Click(window.m_romYesRadio);
+    EXPECT_EQ(window.m_hexFilePicker->GetTextCtrl()->GetValue(), "");
+    EXPECT_EQ(window.m_checksumText->GetValue(), "");
     EXPECT_TRUE(window.m_hexFilePicker->GetPickerCtrl()->IsEnabled());
 }
