@@ -1,28 +1,13 @@
 #include "ApprovalFormGeneratorMyFrame1.h"
-#include "BatchGeneration.h"
+#include "GeneratorApp.h"
 
-#include <wx/app.h>
-
-class wxWidgetsApp : public wxApp {
-public:
-    // The base class would parse the command line, and reject the launcher's "/Chip:".
-    bool OnInit() override
-    {
-        auto* frame = new ApprovalFormGeneratorMyFrame1(m_platform);
-        frame->Show();
-        SetTopWindow(frame);
-        return true;
-    }
-
-private:
-    WxPlatform m_platform;
+class wxWidgetsApp : public GeneratorApp {
+    wxFrame* CreateMainWindow(Platform& platform) override { return new ApprovalFormGeneratorMyFrame1(platform); }
 };
 
 wxIMPLEMENT_APP_NO_MAIN(wxWidgetsApp);
 
 int main(int argc, char** argv)
 {
-    if (IsBatchGeneration(argc, argv))
-        return RunBatchGeneration(argc, argv, [](Platform& platform) { return std::make_unique<C51FormModel>(platform); });
-    return wxEntry(argc, argv);
+    return RunGenerator(argc, argv, [](Platform& platform) { return std::make_unique<C51FormModel>(platform); });
 }

@@ -58,24 +58,22 @@ wxString IniFile::ReadText(const wxString& key, const wxString& defaultValue) co
     return m_config->Read(key, defaultValue);
 }
 
-long IniFile::ReadInteger(const wxString& key, long defaultValue) const
+std::optional<long> IniFile::ReadNumber(const wxString& key) const
 {
-    if (!m_config)
-        return defaultValue;
     wxString text;
     long value = 0;
-    if (!m_config->Read(key, &text) || !text.ToLong(&value))
-        return defaultValue;
+    if (!m_config || !m_config->Read(key, &text) || !text.ToLong(&value))
+        return std::nullopt;
     return value;
+}
+
+long IniFile::ReadInteger(const wxString& key, long defaultValue) const
+{
+    return ReadNumber(key).value_or(defaultValue);
 }
 
 bool IniFile::ReadBoolean(const wxString& key, bool defaultValue) const
 {
-    if (!m_config)
-        return defaultValue;
-    wxString text;
-    long value = 0;
-    if (!m_config->Read(key, &text) || !text.ToLong(&value))
-        return defaultValue;
-    return value != 0;
+    const std::optional<long> value = ReadNumber(key);
+    return value ? *value != 0 : defaultValue;
 }

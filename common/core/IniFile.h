@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <memory>
+#include <optional>
 
 class wxFileConfig;
 
@@ -29,6 +30,8 @@ public:
     bool ReadBoolean(const wxString& key, bool defaultValue) const;
 
 private:
+    std::optional<long> ReadNumber(const wxString& key) const;
+
     std::unique_ptr<wxFileConfig> m_config;
 };
 

@@ -1,5 +1,6 @@
 #include "InputRules.h"
 
+#include <wx/arrstr.h>
 #include <wx/filename.h>
 
 std::optional<wxUniChar> FindInvalidCodeNumberCharacter(const wxString& codeNumber)
@@ -14,20 +15,8 @@ std::optional<wxUniChar> FindInvalidCodeNumberCharacter(const wxString& codeNumb
 
 std::vector<wxString> SplitMarkLines(const wxString& mark)
 {
-    std::vector<wxString> lines;
-    if (mark.empty())
-        return lines;
-    wxString current;
-    for (wxUniChar c : mark) {
-        if (c == '\n') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    lines.push_back(current);
-    return lines;
+    const wxArrayString lines = wxSplit(mark, '\n', '\0');
+    return std::vector<wxString>(lines.begin(), lines.end());
 }
 
 bool ContainsDateCode(const wxString& mark)

@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/filefn.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -59,18 +60,8 @@ void WxPlatform::StartProgram(const wxString& program, const wxString& argumentT
     // Split at every single blank: joining the arguments with single blanks, as the started
     // program does, gives back exactly the argument text.
     std::vector<wxString> parts{program};
-    if (!argumentText.empty()) {
-        wxString current;
-        for (wxUniChar c : argumentText) {
-            if (c == ' ') {
-                parts.push_back(current);
-                current.clear();
-            } else {
-                current += c;
-            }
-        }
-        parts.push_back(current);
-    }
+    for (const wxString& part : wxSplit(argumentText, ' ', '\0'))
+        parts.push_back(part);
     std::vector<const wchar_t*> argv;
     for (const wxString& part : parts)
         argv.push_back(part.wc_str());

@@ -350,6 +350,14 @@ void FormModel::ClearPicker(FilePickerState& picker)
     picker.path.clear();
 }
 
+void FormModel::RememberPickedFile(FilePickerState& picker, wxString& rememberedPath, wxString& recordName)
+{
+    rememberedPath = picker.path;
+    recordName = FileNameWithExtension(picker.path);
+    picker.text = picker.path;
+    SelectWholeText(picker);
+}
+
 void FormModel::SelectWholeText(FilePickerState& picker)
 {
     picker.requestedRange = TextRange{0, static_cast<long>(picker.text.length())};

@@ -132,6 +132,9 @@ protected:
     // Empties a picker; it then holds no file.
     static void ClearPicker(FilePickerState& picker);
     static void SelectWholeText(FilePickerState& picker);
+    // Remembers the file a picker took: its full path, its name for the record, and the picker
+    // showing the path wholly selected.
+    static void RememberPickedFile(FilePickerState& picker, wxString& rememberedPath, wxString& recordName);
 
     // Reads a C-number key of the current catalogue section into field; a value that is no
     // number leaves the field as it was.
@@ -158,6 +161,9 @@ protected:
     // Restore steps both programs share.
     void RestoreChipIsSame(const IniFile& file);
     void RestorePackageMark(const IniFile& file);
+    void RestoreBootCode(const IniFile& file);
+    // "1" or "0", as the last-options file holds flags.
+    static wxString FlagText(bool on) { return on ? "1" : "0"; }
     // Selects "YES" or "NO" of a pair of radio buttons.
     static void SelectYesOrNo(RadioButtonState& yes, RadioButtonState& no, bool selectYes);
 

@@ -2,8 +2,12 @@
 #include "FormModel.h"
 
 #include "AtomicFile.h"
+#include "HexImageLoader.h"
 #include "IniFile.h"
 #include "IniTextWriter.h"
+#include "InputRules.h"
+
+#include <wx/filefn.h>
 
 bool FormModel::SaveLastOptions(const wxString& path) const
 {
@@ -44,6 +48,25 @@ void FormModel::RestorePackageMark(const IniFile& file)
     SelectYesOrNo(customerForm, quarnForm, true);
     packageMark.editable = true;
     SetPackageMarkText(file.ReadText("LastOption/FormText", wxString()));
+}
+
+void FormModel::RestoreBootCode(const IniFile& file)
+{
+    const bool customerBoot = file.ReadBoolean("LastOption/CustomerBoot", false);
+    if (customerBoot) {
+        const wxString path = file.ReadText("LastOption/BootFileFullName", wxString());
+        SetPickerText(bootHexFile, path, &FormModel::OnBootHexFileChanged);
+        SelectWholeText(bootHexFile);
+        m_bootHexFilePath = path;
+        m_record.bootHexFile = FileNameWithExtension(path);
+        if (wxFileExists(path)) {
+            bootChecksum.text = wxString::Format("0x%X", LoadHexImage(m_record, path, m_record.bootSize, true));
+            if (m_record.bootDataLength > m_record.bootSize)
+                generate.enabled = false;
+        }
+    }
+    SelectYesOrNo(bootYes, bootNo, customerBoot);
+    bootHexFile.buttonEnabled = customerBoot;
 }
 
 void FormModel::SelectYesOrNo(RadioButtonState& yes, RadioButtonState& no, bool selectYes)

@@ -1,5 +1,7 @@
 #include "StatusBox.h"
 
+#include <wx/arrstr.h>
+
 void StatusBox::Append(const wxString& message)
 {
     if (m_text.find(message) != wxString::npos)
@@ -15,17 +17,10 @@ void StatusBox::Clear()
 
 std::vector<wxString> StatusBox::Lines() const
 {
-    std::vector<wxString> lines;
-    wxString current;
-    for (wxUniChar c : m_text) {
-        if (c == '\n') {
-            lines.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    if (!current.empty())
-        lines.push_back(current);
+    // Every message ends with a line break, which leaves an empty piece after the last one.
+    const wxArrayString pieces = wxSplit(m_text, '\n', '\0');
+    std::vector<wxString> lines(pieces.begin(), pieces.end());
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
     return lines;
 }

@@ -4,7 +4,6 @@
 #include "ChipNames.h"
 #include "CodeOptionReader.h"
 #include "HexImageLoader.h"
-#include "InputRules.h"
 #include "RomImage.h"
 
 #include <wx/filefn.h>
@@ -198,10 +197,7 @@ void C51FormModel::OnHexFileChanged()
 void C51FormModel::OnBootHexFileChanged()
 {
     ClearStatus();
-    m_bootHexFilePath = bootHexFile.path;
-    m_record.bootHexFile = FileNameWithExtension(bootHexFile.path);
-    bootHexFile.text = bootHexFile.path;
-    SelectWholeText(bootHexFile);
+    RememberPickedFile(bootHexFile, m_bootHexFilePath, m_record.bootHexFile);
     ReadChipRecord();
     ReadBootSettings();
     if (IsSecurityPageChip(m_currentChipName))

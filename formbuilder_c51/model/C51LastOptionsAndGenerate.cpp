@@ -11,11 +11,6 @@
 
 namespace {
 
-wxString Flag(bool on)
-{
-    return on ? "1" : "0";
-}
-
 wxString ChecksumText(uint16_t checksum)
 {
     return wxString::Format("0x%04X", checksum);
@@ -32,10 +27,10 @@ FormModel::IniEntries C51FormModel::LastOptionEntries() const
         {"Company", company.text},
         {"CodeNumber", codeNumber.text},
         {"PackageName", packageName.text},
-        {"ChipIsSame", Flag(chipIsSame.checked)},
-        {"CustomerBoot", Flag(bootYes.selected)},
-        {"UniqueCodeOption", Flag(uniqueYes.selected)},
-        {"PackageMark", Flag(customerForm.selected)},
+        {"ChipIsSame", FlagText(chipIsSame.checked)},
+        {"CustomerBoot", FlagText(bootYes.selected)},
+        {"UniqueCodeOption", FlagText(uniqueYes.selected)},
+        {"PackageMark", FlagText(customerForm.selected)},
         {"FormText", packageMark.text},
         {"Remark", remark.text},
     };
@@ -63,22 +58,7 @@ void C51FormModel::RestoreLastOptionEntries(const IniFile& file)
     SelectYesOrNo(uniqueYes, uniqueNo, file.ReadBoolean("LastOption/UniqueCodeOption", false));
     RestorePackageMark(file);
 
-    const bool customerBoot = file.ReadBoolean("LastOption/CustomerBoot", false);
-    if (customerBoot) {
-        const wxString bootPath = file.ReadText("LastOption/BootFileFullName", wxString());
-        SetPickerText(bootHexFile, bootPath, &FormModel::OnBootHexFileChanged);
-        SelectWholeText(bootHexFile);
-        m_bootHexFilePath = bootPath;
-        m_record.bootHexFile = wxFileName(bootPath).GetFullName();
-        if (wxFileExists(bootPath)) {
-            const uint16_t checksumValue = LoadHexImage(m_record, bootPath, m_record.bootSize, true);
-            bootChecksum.text = wxString::Format("0x%X", checksumValue);
-            if (m_record.bootDataLength > m_record.bootSize)
-                generate.enabled = false;
-        }
-    }
-    SelectYesOrNo(bootYes, bootNo, customerBoot);
-    bootHexFile.buttonEnabled = customerBoot;
+    RestoreBootCode(file);
     remark.text = file.ReadText("LastOption/Remark", wxString());
 }
 

@@ -3,7 +3,6 @@
 #include "BootCode.h"
 #include "CatalogueEntry.h"
 #include "HexImageLoader.h"
-#include "InputRules.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -91,10 +90,7 @@ void M0FormModel::FinishStartup()
 void M0FormModel::OnHexFileChanged()
 {
     ClearStatus();
-    m_hexFilePath = hexFile.path;
-    m_record.hexFile = FileNameWithExtension(hexFile.path);
-    hexFile.text = hexFile.path;
-    SelectWholeText(hexFile);
+    RememberPickedFile(hexFile, m_hexFilePath, m_record.hexFile);
     RefreshChecksums(Images::Main);
     UpdateGenerateButton();
 }
@@ -102,10 +98,7 @@ void M0FormModel::OnHexFileChanged()
 void M0FormModel::OnBootHexFileChanged()
 {
     ClearStatus();
-    m_bootHexFilePath = bootHexFile.path;
-    m_record.bootHexFile = FileNameWithExtension(bootHexFile.path);
-    bootHexFile.text = bootHexFile.path;
-    SelectWholeText(bootHexFile);
+    RememberPickedFile(bootHexFile, m_bootHexFilePath, m_record.bootHexFile);
     RefreshChecksums(Images::Boot);
     UpdateGenerateButton();
 }

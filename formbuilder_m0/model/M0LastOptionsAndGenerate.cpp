@@ -9,11 +9,6 @@
 
 namespace {
 
-wxString Flag(bool on)
-{
-    return on ? "1" : "0";
-}
-
 // The checksum as the package states it: digits only.
 wxString PackageChecksumText(const wxString& path, ChipRecord& record, uint32_t size, bool isBoot)
 {
@@ -33,11 +28,11 @@ FormModel::IniEntries M0FormModel::LastOptionEntries() const
         {"Company", company.text},
         {"CodeNumber", codeNumber.text},
         {"SecurityCodeOption", wxString::Format("%d", codeSecurity.selection)},
-        {"ChipIsSame", Flag(chipIsSame.checked)},
-        {"CustomerRom", Flag(romYes.selected)},
-        {"CustomerBoot", Flag(bootYes.selected)},
-        {"UniqueCodeOption", Flag(uniqueYes.selected)},
-        {"PackageMark", Flag(customerForm.selected)},
+        {"ChipIsSame", FlagText(chipIsSame.checked)},
+        {"CustomerRom", FlagText(romYes.selected)},
+        {"CustomerBoot", FlagText(bootYes.selected)},
+        {"UniqueCodeOption", FlagText(uniqueYes.selected)},
+        {"PackageMark", FlagText(customerForm.selected)},
         {"FormText", packageMark.text},
         {"Remark", remark.text},
     };
@@ -66,21 +61,7 @@ void M0FormModel::RestoreLastOptionEntries(const IniFile& file)
         hexFile.buttonEnabled = customerRom;
     }
 
-    const bool customerBoot = file.ReadBoolean("LastOption/CustomerBoot", false);
-    if (customerBoot) {
-        const wxString bootPath = file.ReadText("LastOption/BootFileFullName", wxString());
-        SetPickerText(bootHexFile, bootPath, &FormModel::OnBootHexFileChanged);
-        SelectWholeText(bootHexFile);
-        m_bootHexFilePath = bootPath;
-        m_record.bootHexFile = wxFileName(bootPath).GetFullName();
-        if (wxFileExists(bootPath)) {
-            RefreshChecksums(Images::Boot);
-            if (m_record.bootDataLength > m_record.bootSize)
-                generate.enabled = false;
-        }
-    }
-    SelectYesOrNo(bootYes, bootNo, customerBoot);
-    bootHexFile.buttonEnabled = customerBoot;
+    RestoreBootCode(file);
 
     SetCompanyText(file.ReadText("LastOption/Company", wxString()));
     SetCodeNumberText(file.ReadText("LastOption/CodeNumber", wxString()));
