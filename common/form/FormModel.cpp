@@ -34,7 +34,9 @@ void FormModel::Startup()
 
     ReadAppSettings(SettingsFileName());
     ReadChipCatalogue(catalogueFileName);
-    if (m_settings.restoreLastOptions || m_lastOptionsForced)
+    const bool restore = m_lastOptionsUse == LastOptionsUse::FromOrder ||
+                         (m_lastOptionsUse == LastOptionsUse::AsSettingsSay && m_settings.restoreLastOptions);
+    if (restore)
         RestoreLastOptions(m_lastOptionsPath);
 
     chipIsSame.enabled = false;
@@ -78,7 +80,7 @@ void FormModel::OnChipIsSameClicked()
 
 void FormModel::OnCancelClick()
 {
-    if (m_settings.restoreLastOptions && !m_lastOptionsForced)
+    if (m_lastOptionsUse == LastOptionsUse::AsSettingsSay && m_settings.restoreLastOptions)
         SaveLastOptions(m_lastOptionsPath);
     closeRequested = true;
 }

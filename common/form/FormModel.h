@@ -64,6 +64,9 @@ public:
     // Restores the start-up entries from this file whatever the settings say, and never saves
     // them (an order given to the batch mode).
     void UseOrderFile(const wxString& path);
+    // Neither restores nor saves the last options, whatever the settings say (a report of what
+    // a fresh start holds).
+    void IgnoreLastOptions();
 
     // The Generate button: collects the form, validates it and writes the approval package.
     void OnGenerateClick();
@@ -206,8 +209,10 @@ private:
     void RestoreRejectedEdit(TextFieldState& field, bool& echoFlag, const wxString& lastAccepted,
                              void (FormModel::*setText)(const wxString&));
 
+    // Where the last options come from: the settings decide, an order file, or nowhere.
+    enum class LastOptionsUse { AsSettingsSay, FromOrder, Never };
+    LastOptionsUse m_lastOptionsUse = LastOptionsUse::AsSettingsSay;
     wxString m_lastOptionsPath = "RecentHistory.ini";
-    bool m_lastOptionsForced = false;
     bool m_opensDocument = true;
     bool m_archiveWritten = false;
 

@@ -31,7 +31,12 @@ bool FormModel::RestoreLastOptions(const wxString& path)
 void FormModel::UseOrderFile(const wxString& path)
 {
     m_lastOptionsPath = path;
-    m_lastOptionsForced = true;
+    m_lastOptionsUse = LastOptionsUse::FromOrder;
+}
+
+void FormModel::IgnoreLastOptions()
+{
+    m_lastOptionsUse = LastOptionsUse::Never;
 }
 
 void FormModel::RestoreChipIsSame(const IniFile& file)

@@ -36,6 +36,7 @@ protected:
     {
         if (m_showing)
             return;
+        ReadUnboundControls();
         step();
         ShowModel();
     }
@@ -88,18 +89,12 @@ protected:
 
     void OnCancelClick(wxCommandEvent&) override
     {
-        Handle([this] {
-            ReadUnboundControls();
-            m_model.OnCancelClick();
-        });
+        Handle([this] { m_model.OnCancelClick(); });
     }
 
     void OnGenerateClick(wxCommandEvent&) override
     {
-        Handle([this] {
-            ReadUnboundControls();
-            m_model.OnGenerateClick();
-        });
+        Handle([this] { m_model.OnGenerateClick(); });
     }
 
     void OnCustomerBootYes(wxCommandEvent&) override
@@ -167,8 +162,9 @@ protected:
 
     Model m_model;
 
-    // Controls whose changes raise no handler: the model learns their state when it needs it.
-    void ReadUnboundControls()
+    // Controls whose changes raise no handler: the model learns their state before any handler
+    // runs, so that showing the model afterwards never undoes what the user did there.
+    virtual void ReadUnboundControls()
     {
         ReadState(this->m_remarkText, m_model.remark);
         ReadState(this->m_uniqueYesRadio, m_model.uniqueYes);

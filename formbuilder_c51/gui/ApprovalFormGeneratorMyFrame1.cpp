@@ -46,5 +46,6 @@ void ApprovalFormGeneratorMyFrame1::OnChipNameText(wxCommandEvent&)
 
 void ApprovalFormGeneratorMyFrame1::OnUniqueCodeSelected(wxCommandEvent&)
 {
-    Handle([this] { ReadUnboundControls(); });
+    // The choice is read when generating; the handler only keeps the model current.
+    Handle([] {});
 }

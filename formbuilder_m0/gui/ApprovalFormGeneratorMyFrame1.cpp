@@ -15,6 +15,13 @@ bool ApprovalFormGeneratorMyFrame1::ShowProgramState()
     return false;
 }
 
+void ApprovalFormGeneratorMyFrame1::ReadUnboundControls()
+{
+    GeneratorFrame::ReadUnboundControls();
+    // Choosing a chip here changes only the list until the record is read again.
+    ReadState(m_chipNameCombo, m_model.chipName);
+}
+
 void ApprovalFormGeneratorMyFrame1::ReadRomRadios()
 {
     ReadState(m_romYesRadio, m_model.romYes);

@@ -11,6 +11,7 @@ public:
 
 private:
     bool ShowProgramState() override;
+    void ReadUnboundControls() override;
 
     void OnCustomerRomYes(wxCommandEvent& event) override;
     void OnCustomerRomNo(wxCommandEvent& event) override;

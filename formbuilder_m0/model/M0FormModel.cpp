@@ -73,17 +73,18 @@ void M0FormModel::ApplyCommandLineChip(const wxString& chip)
 
 void M0FormModel::FinishStartup()
 {
-    if (!m_record.userBootMode)
-        return;
-    romYes.selected = true;
-    romNo.selected = false;
-    romNo.enabled = false;
-    hexFile.buttonEnabled = true;
-    if (hexFile.text.Contains("blank_rom.hex")) {
-        ClearPicker(hexFile);
-        checksum.text.clear();
-        m_hexFilePath.clear();
+    if (m_record.userBootMode) {
+        romYes.selected = true;
+        romNo.selected = false;
+        romNo.enabled = false;
+        hexFile.buttonEnabled = true;
+        if (hexFile.text.Contains("blank_rom.hex")) {
+            ClearPicker(hexFile);
+            checksum.text.clear();
+            m_hexFilePath.clear();
+        }
     }
+    // The command-line chip may differ from the restored one: the checksums follow its sizes.
     RefreshChecksums(Images::Both);
 }
 

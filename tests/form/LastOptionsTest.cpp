@@ -122,3 +122,18 @@ TEST_F(LastOptions, M0RestoresCodeSecurityAndVersion)
                      "CustomerBoot=0\r\nUniqueCodeOption=1\r\nPackageMark=0\r\nFormText=QUARN\\nProduct no.\\nDate code\r\n"
                      "Remark=\r\n");
 }
+
+TEST_F(LastOptions, M0ChecksumsFollowTheCommandLineChipAfterTheRestore)
+{
+    m_dir.Write("ChipInfo.ini", "[ChipList]\r\nCount=2\r\nChip0=QX32A101, QX32A101, 0x10\r\n"
+                                "Chip1=QX32A102, QX32A102, 0x20\r\n");
+    m_dir.Write("QX32ApprovalFormGenerator.ini", "[General]\r\nRecentHistory=1\r\n");
+    const wxString firmware = m_dir.Write("fw.hex", DataLine(0, {1, 0}) + kEndOfFileLine);
+    m_dir.Write("RecentHistory.ini", "[LastOption]\r\nChipOption=0\r\nCustomerRom=1\r\nFileFullName=" +
+                                         firmware.ToStdString() + "\r\n");
+    m_platform.commandLine = "fb /Chip:QX32A102";
+    M0FormModel model(m_platform);
+    model.Startup();
+    EXPECT_EQ(model.Record().romSize, 0x20u);
+    EXPECT_EQ(model.checksum.text, wxString::Format("0x%X", (1 + 15 * 0xFFFF) & 0xFFFF)); // 16 words
+}

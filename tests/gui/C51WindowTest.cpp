@@ -28,6 +28,7 @@ public:
     using MyFrame1::m_menubar;
     using MyFrame1::m_packageMarkText;
     using MyFrame1::m_packageNameText;
+    using MyFrame1::m_remarkText;
     using MyFrame1::m_securityText;
     using MyFrame1::m_statusText;
 };
@@ -177,4 +178,13 @@ TEST_F(C51WindowTest, CustomerFormMakesTheMarkEditableAndShowsTheNotes)
     window.m_packageMarkText->SetValue("1\n2\n3\n4\n5\nDate code");
     EXPECT_EQ(window.m_packageMarkText->GetValue(), "\n\nDate code");
     EXPECT_EQ(window.m_statusText->GetValue(), "Warning: Package Mark only allow 5 lines.\n");
+}
+
+TEST_F(C51WindowTest, RemarkTypedBeforeOtherEditsIsKept)
+{
+    C51Window& window = Open();
+    window.m_remarkText->ChangeValue("deliver in May");
+    window.m_companyText->SetValue("Acme");
+    EXPECT_EQ(window.m_remarkText->GetValue(), "deliver in May");
+    EXPECT_EQ(window.FormModel().remark.text, "deliver in May");
 }

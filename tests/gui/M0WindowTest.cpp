@@ -13,10 +13,12 @@ public:
     using MyFrame1::m_checksumText;
     using MyFrame1::m_chipNameCombo;
     using MyFrame1::m_codeSecurityChoice;
+    using MyFrame1::m_companyText;
     using MyFrame1::m_hexFilePicker;
     using MyFrame1::m_packageNameText;
     using MyFrame1::m_romNoRadio;
     using MyFrame1::m_romYesRadio;
+    using MyFrame1::m_uniqueYesRadio;
 };
 
 class M0WindowTest : public testing::Test {
@@ -93,4 +95,16 @@ TEST_F(M0WindowTest, CustomerRomCodeNoLoadsTheBlankImageAndYesClearsIt)
     EXPECT_EQ(window.m_hexFilePicker->GetTextCtrl()->GetValue(), "");
     EXPECT_EQ(window.m_checksumText->GetValue(), "");
     EXPECT_TRUE(window.m_hexFilePicker->GetPickerCtrl()->IsEnabled());
+}
+
+TEST_F(M0WindowTest, ChipAndUniqueCodeChosenWithoutHandlersAreKept)
+{
+    M0Window& window = Open();
+    window.m_chipNameCombo->SetSelection(3);
+    window.m_uniqueYesRadio->SetValue(true);
+    window.m_companyText->SetValue("Acme");
+    EXPECT_EQ(window.m_chipNameCombo->GetSelection(), 3);
+    EXPECT_TRUE(window.m_uniqueYesRadio->GetValue());
+    EXPECT_EQ(window.FormModel().chipName.selection, 3);
+    EXPECT_TRUE(window.FormModel().uniqueYes.selected);
 }

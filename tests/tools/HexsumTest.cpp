@@ -114,3 +114,16 @@ TEST_F(HexsumReport, UnknownChipAndMissingPickerFileAreRefused)
     EXPECT_FALSE(ReportFirmware(options, lines, error));
     EXPECT_TRUE(lines.empty());
 }
+
+TEST_F(HexsumReport, LastOptionsOfAnEarlierSessionAreIgnored)
+{
+    // Restored, the same file would already be the picker's, and choosing it again would load
+    // nothing: the security-page label would stay empty.
+    m_dir.Write("ChipInfo.ini", "[ChipList]\r\nCount=1\r\nChip0=QX8B3109, QX8B3109, 0x100\r\n");
+    m_dir.Write("QXC51ApprovalFormGenerator.ini", "[General]\r\nRecentHistory=1\r\n");
+    const wxString firmware = m_dir.Write("fw.hex", DataLine(0, {1, 0}) + kEndOfFileLine);
+    m_dir.Write("RecentHistory.ini", "[LastOption]\r\nFileName=" + firmware.ToStdString() + "\r\n");
+    const Lines lines = Report({"--c51", "--chip", "QX8B3109", "--options", firmware});
+    ASSERT_GT(lines.size(), 5u);
+    EXPECT_EQ(lines[5], "security=Disable");
+}

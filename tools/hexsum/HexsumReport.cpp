@@ -56,6 +56,7 @@ bool ReportC51(const HexsumOptions& options, const std::vector<wxString>& chips,
 {
     CommandLinePlatform platform("hexsum");
     C51FormModel model(platform);
+    model.IgnoreLastOptions();
     model.Startup();
     const auto chip = std::find(chips.begin(), chips.end(), options.chip);
     model.chipName.selection = static_cast<int>(chip - chips.begin());
@@ -79,6 +80,7 @@ bool ReportM0(const HexsumOptions& options, std::vector<wxString>& lines)
 {
     CommandLinePlatform platform("hexsum /Chip:" + options.chip);
     M0FormModel model(platform);
+    model.IgnoreLastOptions();
     model.Startup();
     if (options.boot)
         model.ChooseBootHexFile(options.file);
