@@ -3,6 +3,7 @@
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/mstream.h>
+#include <wx/strconv.h>
 
 #include <cstring>
 
@@ -12,6 +13,14 @@ wxString DecodeFileText(const char* bytes, size_t size)
     if (size >= 3 && std::memcmp(bytes, utf8Bom, 3) == 0) {
         bytes += 3;
         size -= 3;
+    } else if (size >= 2 && (std::memcmp(bytes, "\xFF\xFE", 2) == 0 || std::memcmp(bytes, "\xFE\xFF", 2) == 0)) {
+        // Text saved as "Unicode" by Windows editors.
+        const bool littleEndian = bytes[0] == '\xFF';
+        const wxMBConvUTF16LE littleEndianConversion;
+        const wxMBConvUTF16BE bigEndianConversion;
+        const wxMBConv& conversion =
+            littleEndian ? static_cast<const wxMBConv&>(littleEndianConversion) : bigEndianConversion;
+        return wxString(bytes + 2, conversion, (size - 2) & ~static_cast<size_t>(1));
     }
     wxString text = wxString::FromUTF8(bytes, size);
     if (text.empty() && size > 0)

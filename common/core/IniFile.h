@@ -35,5 +35,6 @@ private:
     std::unique_ptr<wxFileConfig> m_config;
 };
 
-// The file's text as the suite decodes text files: BOM honoured, UTF-8, else single-byte.
+// The file's text as the suite decodes text files: a byte-order mark (UTF-8 or UTF-16) decides;
+// without one UTF-8, else single-byte text.
 wxString DecodeFileText(const char* bytes, size_t size);

@@ -1,5 +1,6 @@
 #include "HexText.h"
 #include "StagedProgramFolder.h"
+#include "WxStringPrinting.h"
 #include "ZipEntries.h"
 
 #include <gtest/gtest.h>

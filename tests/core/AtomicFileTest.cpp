@@ -5,6 +5,8 @@
 #include <wx/filefn.h>
 #include <wx/stream.h>
 
+#include "WxStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 using Names = std::vector<wxString>;

@@ -1,5 +1,6 @@
 #include "BootCode.h"
 #include "HexLoading.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "CatalogueEntry.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

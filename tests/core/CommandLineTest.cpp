@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

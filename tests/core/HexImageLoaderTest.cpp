@@ -1,6 +1,7 @@
 #include "CodeOptionBytes.h"
 #include "HexLoading.h"
 #include "RomImage.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "HexLineSplitter.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

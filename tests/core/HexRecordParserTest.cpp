@@ -1,5 +1,6 @@
 #include "HexLoading.h"
 #include "HexRecord.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 #include "IniFile.h"
 #include "TempDir.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ TEST(IniFile, HonoursByteOrderMarkAndFallsBackToSingleByteText)
     EXPECT_EQ(withBom.ReadText("General/Title", ""), wxString::FromUTF8("Caf\xC3\xA9"));
     const IniFile latin1 = ParseText("[General]\nTitle=Caf\xE9\n");
     EXPECT_EQ(latin1.ReadText("General/Title", ""), wxString::FromUTF8("Caf\xC3\xA9"));
+    const IniFile utf16 = ParseText(std::string("\xFF\xFE[\0G\0]\0\n\0T\0=\0\xE9\0\n\0", 18));
+    EXPECT_EQ(utf16.ReadText("G/T", ""), wxString::FromUTF8("\xC3\xA9"));
 }
 
 TEST(IniFile, UndoesQuotesAndEscapesButNeverExpandsVariables)

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 #include "IniTextWriter.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "NumberText.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

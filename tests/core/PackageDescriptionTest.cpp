@@ -5,6 +5,8 @@
 
 #include <wx/filename.h>
 
+#include "WxStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace {

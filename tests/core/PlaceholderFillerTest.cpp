@@ -1,4 +1,5 @@
 #include "PlaceholderFiller.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,8 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include "WxStringPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "HexText.h"
 #include "TempDir.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "C51FormModel.h"
 #include "FakePlatform.h"
 #include "TempDir.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

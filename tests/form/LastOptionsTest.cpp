@@ -3,6 +3,7 @@
 #include "HexText.h"
 #include "M0FormModel.h"
 #include "TempDir.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "M0FormModel.h"
 #include "TempDir.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

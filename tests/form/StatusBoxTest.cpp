@@ -1,4 +1,5 @@
 #include "StatusBox.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

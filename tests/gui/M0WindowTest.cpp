@@ -1,6 +1,7 @@
 #include "ApprovalFormGeneratorMyFrame1.h"
 #include "FakePlatform.h"
 #include "StagedProgramFolder.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

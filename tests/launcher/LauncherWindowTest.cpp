@@ -1,5 +1,6 @@
 #include "ChipOrderFormMyFrame1.h"
 #include "TempDir.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "LauncherFixture.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 

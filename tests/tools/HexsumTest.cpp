@@ -2,6 +2,7 @@
 #include "HexsumOptions.h"
 #include "HexsumReport.h"
 #include "TempDir.h"
+#include "WxStringPrinting.h"
 
 #include <gtest/gtest.h>
 
