@@ -15,8 +15,10 @@ function(qx_add_program target)
   set(dir "${QX_SUITE_DIR}/${P_FOLDER}")
   set_target_properties(${target} PROPERTIES OUTPUT_NAME "${P_NAME}" RUNTIME_OUTPUT_DIRECTORY "${dir}")
   if(P_DATA)
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_directory "${P_DATA}" "${dir}")
+    # Copied at every build, so that edited data reach the staged suite without a relink.
+    add_custom_target(${target}_data ALL
+      COMMAND ${CMAKE_COMMAND} -E copy_directory "${P_DATA}" "${dir}"
+      COMMENT "Staging the data of ${P_NAME}")
     install(DIRECTORY "${P_DATA}/" DESTINATION "${P_FOLDER}")
   endif()
   install(TARGETS ${target} RUNTIME DESTINATION "${P_FOLDER}")
