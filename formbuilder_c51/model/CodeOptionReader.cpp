@@ -76,17 +76,17 @@ bool ReadTextLines(const wxString& path, std::vector<wxString>& lines)
     if (!bytes.empty() && file.Read(&bytes[0], bytes.size()) != bytes.size())
         return false;
 
+    // CR LF, LF and a lone CR each end a line.
     const wxString text = DecodeFileText(bytes.data(), bytes.size());
     size_t start = 0;
     while (start < text.length()) {
-        size_t end = text.find('\n', start);
+        size_t end = text.find_first_of("\r\n", start);
         if (end == wxString::npos)
             end = text.length();
-        wxString line = text.substr(start, end - start);
-        if (line.EndsWith("\r"))
-            line.RemoveLast();
-        lines.push_back(line);
+        lines.push_back(text.substr(start, end - start));
         start = end + 1;
+        if (end + 1 < text.length() && text[end] == '\r' && text[end + 1] == '\n')
+            ++start;
     }
     return true;
 }

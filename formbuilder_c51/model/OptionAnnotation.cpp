@@ -24,8 +24,8 @@ bool ReadBitNumber(const wxString& token, size_t& pos, unsigned& number)
     return digits > 0;
 }
 
-// "o.N>" or "o.N..M>" with whatever follows the '>'. A token of any other shape, or one whose
-// range runs backwards, selects nothing and leaves the value alone.
+// "o.N>" or "o.N..M>" with whatever follows the '>'. A token of any other shape selects nothing
+// and leaves the value alone.
 bool ParseBitField(const wxString& token, BitField& field)
 {
     size_t pos = 2;
@@ -37,12 +37,13 @@ bool ParseBitField(const wxString& token, BitField& field)
         if (!ReadBitNumber(token, pos, field.high))
             return false;
     }
-    return pos < token.length() && token[pos] == '>' && field.high >= field.low;
+    return pos < token.length() && token[pos] == '>';
 }
 
 uint16_t SelectBits(uint16_t value, const BitField& field)
 {
-    if (field.low >= 16)
+    // A range that runs backwards has no bits: its mask is empty.
+    if (field.low >= 16 || field.high < field.low)
         return 0;
     const unsigned width = field.high - field.low + 1;
     const unsigned mask = width >= 16 ? 0xFFFFu : (1u << width) - 1;

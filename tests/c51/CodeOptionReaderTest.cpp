@@ -437,6 +437,7 @@ TEST(ReadCodeOptions, DecodesIncludeFilesAndDropsLineBreaks)
         {"single-byte", "; <0xFF=> caf\xE9\n" + option, "caf\u00e9"},
         {"CR LF", "; <0xFF=> on \r\n" + option + "\r\n", "on "},
         {"LF", "; <0xFF=> on \n" + option + "\n", "on "},
+        {"CR", "; <0xFF=> on \r" + option + "\r", "on "},
         {"blank lines kept", "; <0xFF=> on\n\n" + option, "N/A"},
     };
     for (const Case& c : cases) {

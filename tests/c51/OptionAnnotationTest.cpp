@@ -86,9 +86,14 @@ TEST(DescribeOptionValue, ChoiceLabels)
     });
 }
 
+TEST(DescribeOptionValue, BackwardsBitRangeSelectsNoBits)
+{
+    EXPECT_EQ(DescribeOptionValue("; <o.5..4> <0x00=> none<0xF0=> all", 0xF0), "none");
+}
+
 TEST(DescribeOptionValue, MalformedBitTokensLeaveTheValueAlone)
 {
-    for (const char* token : {"o.", "o.x>", "o.4", "o.4..>", "o.4..5", "o.123>", "o.4..567>", "o.5..4>",
+    for (const char* token : {"o.", "o.x>", "o.4", "o.4..>", "o.4..5", "o.123>", "o.4..567>",
                               "o.4.5>", "o.-1>"}) {
         const wxString line = wxString("; <") + token + " <0xF0=> untouched";
         SCOPED_TRACE(line);
