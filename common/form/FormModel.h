@@ -84,7 +84,6 @@ public:
 
     ChipRecord& Record() { return m_record; }
     const ChipRecord& Record() const { return m_record; }
-    const ChipCatalogue& Catalogue() const { return m_catalogue; }
     const wxString& CurrentChipName() const { return m_currentChipName; }
     const wxString& CatalogueSection() const { return m_catalogueSection; }
     const StatusBox& Status() const { return m_status; }
