@@ -1,5 +1,7 @@
 #include "AboutBox.h"
 
+#include "ApplicationIcon.h"
+
 #include <wx/aboutdlg.h>
 
 void ShowAboutBox(const wxString& name, const wxString& version)
@@ -9,5 +11,6 @@ void ShowAboutBox(const wxString& name, const wxString& version)
     info.SetVersion(version);
     info.SetCopyright(QX_COPYRIGHT);
     info.SetWebSite(QX_WEBSITE, QX_WEBSITE);
+    info.SetIcon(ApplicationIcon());
     wxAboutBox(info, nullptr);
 }

@@ -3,16 +3,13 @@
 #include "ApplicationIcon.h"
 #include "ListBoxSync.h"
 
-#include <wx/filename.h>
 #include <wx/msgdlg.h>
 
 ChipOrderFormMyFrame1::ChipOrderFormMyFrame1(Platform& platform)
     : MyFrame1(nullptr, wxID_ANY, ChipOrderFormModel::BuiltInTitle(), wxDefaultPosition, wxSize(500, 488)),
       m_model(platform)
 {
-    const wxIcon icon = LoadApplicationIcon(wxFileName(platform.ExecutablePath()).GetPath());
-    if (icon.IsOk())
-        SetIcon(icon);
+    SetIcon(ApplicationIcon());
     m_model.Startup();
     if (!m_model.catalogueError.empty())
         wxMessageBox(m_model.catalogueError, ChipOrderFormModel::BuiltInTitle(), wxOK | wxICON_ERROR);
