@@ -49,19 +49,9 @@ BenchFolder& Folder()
     return folder;
 }
 
-class IdlePlatform : public WxPlatform {
-public:
-    explicit IdlePlatform(const wxString& commandLine) : m_commandLine(commandLine) {}
-    wxString CommandLine() const override { return m_commandLine; }
-    void OpenDocument(const wxString&) override {}
-
-private:
-    wxString m_commandLine;
-};
-
 // A started window with a firmware file chosen and the entries filled.
 template <class Model>
-std::unique_ptr<Model> FilledForm(IdlePlatform& platform)
+std::unique_ptr<Model> FilledForm(CommandLinePlatform& platform)
 {
     Folder();
     auto model = std::make_unique<Model>(platform);
@@ -74,7 +64,7 @@ std::unique_ptr<Model> FilledForm(IdlePlatform& platform)
 
 void CodeNumberKeystroke(benchmark::State& state)
 {
-    IdlePlatform platform("fb /Chip:QX8A9999");
+    CommandLinePlatform platform("fb /Chip:QX8A9999");
     auto model = FilledForm<C51FormModel>(platform);
     bool longer = false;
     for (auto _ : state) {
@@ -87,7 +77,7 @@ void CodeNumberKeystroke(benchmark::State& state)
 
 void PackageMarkKeystroke(benchmark::State& state)
 {
-    IdlePlatform platform("fb /Chip:QX8A9999");
+    CommandLinePlatform platform("fb /Chip:QX8A9999");
     auto model = FilledForm<C51FormModel>(platform);
     bool longer = false;
     for (auto _ : state) {
@@ -99,7 +89,7 @@ void PackageMarkKeystroke(benchmark::State& state)
 
 void ChipNameKeystroke(benchmark::State& state)
 {
-    IdlePlatform platform("fb");
+    CommandLinePlatform platform("fb");
     auto model = FilledForm<C51FormModel>(platform);
     bool whole = false;
     for (auto _ : state) {
@@ -112,7 +102,7 @@ void ChipNameKeystroke(benchmark::State& state)
 template <class Model>
 void PickFirmwareFiles(benchmark::State& state, const char* commandLine)
 {
-    IdlePlatform platform(commandLine);
+    CommandLinePlatform platform(commandLine);
     auto model = FilledForm<Model>(platform);
     size_t pick = 1;
     for (auto _ : state)

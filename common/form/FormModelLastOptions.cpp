@@ -2,6 +2,7 @@
 #include "FormModel.h"
 
 #include "AtomicFile.h"
+#include "ChecksumText.h"
 #include "HexImageLoader.h"
 #include "IniFile.h"
 #include "IniTextWriter.h"
@@ -65,7 +66,7 @@ void FormModel::RestoreBootCode(const IniFile& file)
         m_bootHexFilePath = path;
         m_record.bootHexFile = FileNameWithExtension(path);
         if (wxFileExists(path)) {
-            bootChecksum.text = wxString::Format("0x%X", LoadHexImage(m_record, path, m_record.bootSize, true));
+            bootChecksum.text = ShortChecksumText(LoadHexImage(m_record, path, m_record.bootSize, true));
             if (m_record.bootDataLength > m_record.bootSize)
                 generate.enabled = false;
         }

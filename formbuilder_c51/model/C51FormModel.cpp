@@ -1,6 +1,7 @@
 #include "C51FormModel.h"
 
 #include "BootCode.h"
+#include "ChecksumText.h"
 #include "ChipNames.h"
 #include "CodeOptionReader.h"
 #include "HexImageLoader.h"
@@ -10,10 +11,6 @@
 
 namespace {
 
-wxString ChecksumText(uint16_t checksum)
-{
-    return wxString::Format("0x%04X", checksum);
-}
 
 // Puts what the code option reader publishes into the record, the window's three option
 // boxes and the Status box.
@@ -203,7 +200,7 @@ void C51FormModel::OnBootHexFileChanged()
     if (IsSecurityPageChip(m_currentChipName))
         ApplySecurityPageSettings();
     const uint16_t checksumValue = LoadHexImage(m_record, m_bootHexFilePath, m_record.romSize, true);
-    m_record.bootChecksum = bootChecksum.text = ChecksumText(checksumValue);
+    m_record.bootChecksum = bootChecksum.text = PaddedChecksumText(checksumValue);
     AppendStatus(wxString::Format("Option : 0x%x", m_record.optionWord));
     UpdateGenerateButton();
 }
@@ -229,7 +226,7 @@ void C51FormModel::ShowSecurityByteLabel()
 void C51FormModel::LoadMainFirmware(const wxString& path)
 {
     const uint16_t checksumValue = LoadHexImage(m_record, path, m_record.romSize, false);
-    m_record.checksum = checksum.text = ChecksumText(checksumValue);
+    m_record.checksum = checksum.text = PaddedChecksumText(checksumValue);
 }
 
 void C51FormModel::CheckHexFileExists(bool& valid)

@@ -1,6 +1,7 @@
 // What the 8-bit generator saves and restores as last options, and what its Generate collects.
 #include "C51FormModel.h"
 
+#include "ChecksumText.h"
 #include "ChipNames.h"
 #include "CodeOptionBytes.h"
 #include "HexImageLoader.h"
@@ -8,15 +9,6 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-
-namespace {
-
-wxString ChecksumText(uint16_t checksum)
-{
-    return wxString::Format("0x%04X", checksum);
-}
-
-} // namespace
 
 FormModel::IniEntries C51FormModel::LastOptionEntries() const
 {
@@ -46,7 +38,7 @@ void C51FormModel::RestoreLastOptionEntries(const IniFile& file)
     SelectWholeText(hexFile);
     if (wxFileExists(hexFile.text)) {
         m_record.checksum = checksum.text =
-            ChecksumText(LoadHexImage(m_record, hexFile.text, m_record.romSize, false));
+            PaddedChecksumText(LoadHexImage(m_record, hexFile.text, m_record.romSize, false));
         if (m_record.dataLength > m_record.romSize) {
             AppendStatus("File Size is Error!");
             generate.enabled = false;
@@ -70,7 +62,7 @@ void C51FormModel::CollectFormData()
     ReadChipRecord();
     const uint16_t checksumValue =
         wxFileExists(hexFile.text) ? LoadHexImage(m_record, hexFile.text, m_record.romSize, false) : 0;
-    m_record.checksum = checksum.text = ChecksumText(checksumValue);
+    m_record.checksum = checksum.text = PaddedChecksumText(checksumValue);
     m_record.hexFile = hexFile.text;
     m_record.chipName = SelectedChipItem();
     m_record.packageName = packageName.text;

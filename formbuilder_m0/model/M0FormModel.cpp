@@ -2,19 +2,11 @@
 
 #include "BootCode.h"
 #include "CatalogueEntry.h"
+#include "ChecksumText.h"
 #include "HexImageLoader.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-
-namespace {
-
-wxString ChecksumText(uint16_t checksum)
-{
-    return wxString::Format("0x%X", checksum);
-}
-
-} // namespace
 
 M0FormModel::M0FormModel(Platform& platform) : FormModel(GeneratorKind::M0, platform)
 {
@@ -107,9 +99,9 @@ void M0FormModel::OnBootHexFileChanged()
 void M0FormModel::RefreshChecksums(Images images)
 {
     if (images != Images::Boot && !m_hexFilePath.empty())
-        checksum.text = ChecksumText(LoadHexImage(m_record, m_hexFilePath, m_record.romSize, false));
+        checksum.text = ShortChecksumText(LoadHexImage(m_record, m_hexFilePath, m_record.romSize, false));
     if (images != Images::Main && !m_bootHexFilePath.empty())
-        bootChecksum.text = ChecksumText(LoadHexImage(m_record, m_bootHexFilePath, m_record.bootSize, true));
+        bootChecksum.text = ShortChecksumText(LoadHexImage(m_record, m_bootHexFilePath, m_record.bootSize, true));
 }
 
 void M0FormModel::OnCustomerRomYes()

@@ -52,14 +52,39 @@ void AddCodeOptions(C51FormModel& model, std::vector<wxString>& lines)
         lines.push_back(Line("status", status));
 }
 
-bool ReportC51(const HexsumOptions& options, const std::vector<wxString>& chips, std::vector<wxString>& lines)
+// Where the started window's Chip Name list holds the chip; false, with the message, when nowhere.
+bool FindChip(const FormModel& model, const wxString& chip, int& index, wxString& error)
+{
+    const std::vector<wxString>& items = model.chipName.items;
+    const auto found = std::find(items.begin(), items.end(), chip);
+    if (found == items.end()) {
+        error = "unknown chip " + chip + ": not in ChipInfo.ini";
+        return false;
+    }
+    index = static_cast<int>(found - items.begin());
+    return true;
+}
+
+// A file picker takes only existing files (the 8-bit chip's own dialog loads any name); false,
+// with the message, for a file it would not take.
+bool PickerTakes(const wxString& file, wxString& error)
+{
+    if (wxFileExists(file))
+        return true;
+    error = "no such file: " + file;
+    return false;
+}
+
+bool ReportC51(const HexsumOptions& options, std::vector<wxString>& lines, wxString& error)
 {
     CommandLinePlatform platform("hexsum");
     C51FormModel model(platform);
     model.IgnoreLastOptions();
     model.Startup();
-    const auto chip = std::find(chips.begin(), chips.end(), options.chip);
-    model.chipName.selection = static_cast<int>(chip - chips.begin());
+    int index = 0;
+    if (!FindChip(model, options.chip, index, error) || (options.boot && !PickerTakes(options.file, error)))
+        return false;
+    model.chipName.selection = index;
     model.chipName.text = options.chip;
     model.SetHexFileDialog([&options] { return options.boot ? wxString() : options.file; });
     model.OnChipNameSelected();
@@ -76,12 +101,15 @@ bool ReportC51(const HexsumOptions& options, const std::vector<wxString>& chips,
     return true;
 }
 
-bool ReportM0(const HexsumOptions& options, std::vector<wxString>& lines)
+bool ReportM0(const HexsumOptions& options, std::vector<wxString>& lines, wxString& error)
 {
     CommandLinePlatform platform("hexsum /Chip:" + options.chip);
     M0FormModel model(platform);
     model.IgnoreLastOptions();
     model.Startup();
+    int index = 0;
+    if (!FindChip(model, options.chip, index, error) || !PickerTakes(options.file, error))
+        return false;
     if (options.boot)
         model.ChooseBootHexFile(options.file);
     else
@@ -100,17 +128,5 @@ bool ReportFirmware(const HexsumOptions& given, std::vector<wxString>& lines, wx
     file.MakeAbsolute();
     options.file = file.GetFullPath();
 
-    ChipCatalogue catalogue;
-    catalogue.Load("ChipInfo.ini");
-    const std::vector<wxString>& chips = catalogue.ChipNames();
-    if (std::find(chips.begin(), chips.end(), options.chip) == chips.end()) {
-        error = "unknown chip " + options.chip + ": not in ChipInfo.ini";
-        return false;
-    }
-    // A file picker takes only existing files; the 8-bit chip's own dialog path loads any name.
-    if ((options.boot || !options.c51) && !wxFileExists(options.file)) {
-        error = "no such file: " + options.file;
-        return false;
-    }
-    return options.c51 ? ReportC51(options, chips, lines) : ReportM0(options, lines);
+    return options.c51 ? ReportC51(options, lines, error) : ReportM0(options, lines, error);
 }
